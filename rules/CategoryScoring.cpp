@@ -1,0 +1,80 @@
+#include "rules/CategoryScoring.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fivaro {
+namespace {
+
+// How many dice show each face; index 0 is unused so the face is the index.
+using FaceCounts = std::array<int, 7>;
+
+FaceCounts CountFaces(const DiceFaces& dice) {
+    FaceCounts counts{};
+    for (int face : dice)
+        ++counts[face];
+    return counts;
+}
+
+int Sum(const DiceFaces& dice) { return std::accumulate(dice.begin(), dice.end(), 0); }
+
+bool SomeFaceShowsAtLeast(const FaceCounts& counts, int times) {
+    return std::any_of(counts.begin() + 1, counts.end(), [times](int n) { return n >= times; });
+}
+
+int FacesShowingExactly(const FaceCounts& counts, int times) {
+    return static_cast<int>(std::count(counts.begin() + 1, counts.end(), times));
+}
+
+// The run over the faces 1 to 6; once it has reached the limit a gap no longer
+// breaks it, so a large straight followed by a missing face still counts.
+int LongestRun(const FaceCounts& counts, int limit) {
+    int run = 0;
+    for (int face = 1; face <= 6; ++face) {
+        if (counts[face] > 0)
+            ++run;
+        else if (run < limit)
+            run = 0;
+    }
+    return run;
+}
+
+} // namespace
+
+int CategoryScore(Category category, const DiceFaces& dice) {
+    const FaceCounts counts = CountFaces(dice);
+    switch (category) {
+    case Category::Aces:
+    case Category::Twos:
+    case Category::Threes:
+    case Category::Fours:
+    case Category::Fives:
+    case Category::Sixes: {
+        const int face = static_cast<int>(category);
+        return face * counts[face];
+    }
+    case Category::ThreeOfAKind:
+        return SomeFaceShowsAtLeast(counts, 3) ? Sum(dice) : 0;
+    case Category::FourOfAKind:
+        return SomeFaceShowsAtLeast(counts, 4) ? Sum(dice) : 0;
+    case Category::FullHouse:
+        return FacesShowingExactly(counts, 3) == 1 && FacesShowingExactly(counts, 2) == 1 ? 25 : 0;
+    case Category::SmallStraight:
+        return LongestRun(counts, 4) >= 4 ? 30 : 0;
+    case Category::LargeStraight:
+        return LongestRun(counts, 5) == 5 ? 40 : 0;
+    case Category::Fivaro:
+        return FacesShowingExactly(counts, 5) == 1 ? 50 : 0;
+    case Category::Chance:
+        return Sum(dice);
+    }
+    return 0;
+}
+
+bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice) {
+    const bool allFivaroCellsFilled = std::none_of(
+        card.Fv.begin(), card.Fv.end(), [](std::int16_t score) { return score == EmptyCell; });
+    return allFivaroCellsFilled && CategoryScore(Category::Fivaro, dice) == 50;
+}
+
+} // namespace fivaro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "rules/PlayerScores.h"
+
+namespace fivaro {
+
+// The faces of the five dice on the table, each 1 to 6, in the dice order.
+using DiceFaces = std::array<int, 5>;
+
+// What the five dice score in a category; the column plays no part.
+int CategoryScore(Category category, const DiceFaces& dice);
+
+// True when an entry with these dice on this card earns a bonus Fivaro:
+// all three "Fivaro!" cells are filled (whatever they hold) and the dice are alike.
+bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice);
+
+} // namespace fivaro

@@ -1,0 +1,87 @@
+#include "rules/PlayerScores.h"
+
+namespace fivaro {
+namespace {
+
+constexpr std::array<Triple TPlayerScores::*, CategoryCount> ScoreFields{
+    &TPlayerScores::Ones,      &TPlayerScores::Twos,      &TPlayerScores::Threes,
+    &TPlayerScores::Fours,     &TPlayerScores::Fives,     &TPlayerScores::Sixes,
+    &TPlayerScores::ThreeKind, &TPlayerScores::FourKind,  &TPlayerScores::FullHouse,
+    &TPlayerScores::SmStr,     &TPlayerScores::LgStr,     &TPlayerScores::Fv,
+    &TPlayerScores::Chance,
+};
+
+constexpr std::array<Triple TPlayerScores::*, CategoryCount> MarkFields{
+    &TPlayerScores::OnesMark,      &TPlayerScores::TwosMark,      &TPlayerScores::ThreesMark,
+    &TPlayerScores::FoursMark,     &TPlayerScores::FivesMark,     &TPlayerScores::SixesMark,
+    &TPlayerScores::ThreeKindMark, &TPlayerScores::FourKindMark,  &TPlayerScores::FullHouseMark,
+    &TPlayerScores::SmStrMark,     &TPlayerScores::LgStrMark,     nullptr,
+    &TPlayerScores::ChanceMark,
+};
+
+constexpr std::array<std::string_view, CategoryCount> Captions{
+    "Aces",          "Twos",           "Threes",  "Fours",       "Fives",
+    "Sixes",         "3 of a kind",    "4 of a kind", "Full house", "Small Straight",
+    "Large Straight", "Fivaro!",       "Chance",
+};
+
+std::size_t Index(Category category) { return static_cast<std::size_t>(category) - 1; }
+std::size_t Index(Column column) { return static_cast<std::size_t>(column) - 1; }
+
+} // namespace
+
+std::string_view CategoryCaption(Category category) { return Captions[Index(category)]; }
+
+std::int16_t& TPlayerScores::Score(Category category, Column column) {
+    return (this->*ScoreFields[Index(category)])[Index(column)];
+}
+
+std::int16_t TPlayerScores::Score(Category category, Column column) const {
+    return (this->*ScoreFields[Index(category)])[Index(column)];
+}
+
+std::int16_t* TPlayerScores::Mark(Category category, Column column) {
+    auto field = MarkFields[Index(category)];
+    return field ? &(this->*field)[Index(column)] : nullptr;
+}
+
+std::int16_t TPlayerScores::Mark(Category category, Column column) const {
+    auto field = MarkFields[Index(category)];
+    return field ? (this->*field)[Index(column)] : Unmarked;
+}
+
+bool TPlayerScores::IsFull() const {
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            if (IsEmpty(category, column))
+                return false;
+    return true;
+}
+
+void ClearScores(TPlayerScores& card) {
+    for (auto field : ScoreFields)
+        (card.*field).fill(EmptyCell);
+    for (auto field : MarkFields)
+        if (field)
+            (card.*field).fill(Unmarked);
+    card.TotalScore = 0;
+}
+
+TPlayerScores NewPlayerCard(std::string_view name) {
+    TPlayerScores card;
+    ClearScores(card);
+    card.Name = CutName(name);
+    return card;
+}
+
+std::string CutName(std::string_view name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > MaxNameLength)
+            return std::string(name.substr(0, i));
+    }
+    return std::string(name);
+}
+
+} // namespace fivaro
