@@ -1,0 +1,176 @@
+#include "dice/Mhdc200.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace fivaro {
+
+namespace {
+
+// The picture is laid out in the widget's own 64 x 64 logical pixels; Qt maps
+// them to the screen's pixels, so the vector shapes stay sharp at any scale.
+const QRectF Body{2, 2, 60, 60};
+constexpr qreal BodyRadius = 9;
+// The front face fills the lower part of the body. The band above it is the
+// top side seen from slightly above; it is deep enough that a selected die
+// stands out at a glance.
+const QRectF Face{9, 16, 46, 46};
+constexpr qreal FaceRadius = 7;
+
+constexpr qreal PipRadius = 4.5;
+constexpr qreal PipSpacing = 13;
+
+const QColor Outline{48, 48, 48};
+const QColor EdgeLine{128, 128, 128};
+const QColor PipColor{0, 0, 0};
+
+// A pip's place on the face's 3 x 3 grid, column and row from -1 to 1.
+struct Spot {
+    int column = 0;
+    int row = 0;
+};
+constexpr Spot TopLeft{-1, -1}, TopRight{1, -1}, MiddleLeft{-1, 0}, Centre{0, 0}, MiddleRight{1, 0},
+    BottomLeft{-1, 1}, BottomRight{1, 1};
+
+constexpr int FaceCount = 6;
+// Face n uses the first n spots of its row.
+constexpr std::array<std::array<Spot, FaceCount>, FaceCount> Pips{{
+    {Centre},
+    {TopLeft, BottomRight},
+    {TopLeft, Centre, BottomRight},
+    {TopLeft, TopRight, BottomLeft, BottomRight},
+    {TopLeft, TopRight, Centre, BottomLeft, BottomRight},
+    {TopLeft, TopRight, MiddleLeft, MiddleRight, BottomLeft, BottomRight},
+}};
+
+QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+TMhDice::TMhDice(QWidget* parent) : QWidget(parent) {
+    setFixedSize(Side, Side);
+    setFocusPolicy(Qt::StrongFocus);
+    // Hiding explicitly, not just being created hidden, keeps the die hidden
+    // when its parent is shown: the table shows no dice before the first roll.
+    hide();
+}
+
+void TMhDice::setValue(int value) {
+    const auto stored = static_cast<std::int16_t>(value);
+    if (stored == value_)
+        return;
+    value_ = stored;
+    update();
+}
+
+void TMhDice::setTopSideColor(const QColor& color) {
+    setColor(topSideColor_, color);
+}
+void TMhDice::setBackColor(const QColor& color) {
+    setColor(backColor_, color);
+}
+void TMhDice::setRightSideColor(const QColor& color) {
+    setColor(rightSideColor_, color);
+}
+void TMhDice::setLeftSideColor(const QColor& color) {
+    setColor(leftSideColor_, color);
+}
+void TMhDice::setFillColor(const QColor& color) {
+    setColor(fillColor_, color);
+}
+
+void TMhDice::setColor(QColor& member, const QColor& color) {
+    if (member == color)
+        return;
+    member = color;
+    update();
+}
+
+void TMhDice::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, Side, Side), fillColor_);
+
+    QPainterPath body;
+    body.addRoundedRect(Body, BodyRadius, BodyRadius);
+    const QPointF outerTopLeft = Body.topLeft(), outerTopRight = Body.topRight();
+    const QPointF outerBottomLeft = Body.bottomLeft();
+
+    // The right side goes under everything, so the anti-aliased seams between
+    // the sides blend two side colours instead of letting the table through.
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(body, rightSideColor_);
+    painter.fillPath(body.intersected(Polygon(
+                         {outerTopLeft, Face.topLeft(), Face.bottomLeft(), outerBottomLeft})),
+                     leftSideColor_);
+    painter.fillPath(
+        body.intersected(Polygon({outerTopLeft, outerTopRight, Face.topRight(), Face.topLeft()})),
+        topSideColor_);
+
+    // Where two white sides meet only the edge line tells them apart. It
+    // starts on the rounded corner, not at the square corner outside it.
+    painter.setPen(QPen(EdgeLine, 1));
+    painter.drawLine(outerTopLeft + QPointF(2.5, 2.5), Face.topLeft());
+    painter.drawLine(outerTopRight + QPointF(-2.5, 2.5), Face.topRight());
+
+    QPainterPath face;
+    face.addRoundedRect(Face, FaceRadius, FaceRadius);
+    painter.fillPath(face, backColor_);
+    painter.drawPath(face);
+
+    painter.setPen(QPen(Outline, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(body);
+
+    if (value_ >= 1 && value_ <= FaceCount) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(PipColor);
+        const auto& spots = Pips[static_cast<std::size_t>(value_ - 1)];
+        for (int i = 0; i < value_; ++i) {
+            const Spot spot = spots[static_cast<std::size_t>(i)];
+            painter.drawEllipse(Face.center() + PipSpacing * QPointF(spot.column, spot.row),
+                                PipRadius, PipRadius);
+        }
+    }
+
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, Side - 1, Side - 1));
+    }
+}
+
+void TMhDice::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+}
+
+void TMhDice::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Like a button: sliding off the die before letting go takes the click back.
+    const bool click = leftPressed_ && rect().contains(event->position().toPoint());
+    leftPressed_ = false;
+    if (click)
+        emit Click();
+}
+
+void TMhDice::keyPressEvent(QKeyEvent* event) {
+    // A die that takes the focus answers the key a focused button answers.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace fivaro

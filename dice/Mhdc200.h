@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace fivaro {
+
+// One die on the green table: a die seen from slightly above, its top side
+// showing whether it is selected and its front face showing Value. It only
+// shows what it is told and reports clicks; rolling and selecting are the main
+// window's business. A new die is hidden until the first roll shows it.
+class TMhDice : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(QColor TopSideColor READ TopSideColor WRITE setTopSideColor)
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(QColor RightSideColor READ RightSideColor WRITE setRightSideColor)
+    Q_PROPERTY(QColor LeftSideColor READ LeftSideColor WRITE setLeftSideColor)
+    Q_PROPERTY(QColor FillColor READ FillColor WRITE setFillColor)
+
+public:
+    static constexpr int Side = 64;
+
+    explicit TMhDice(QWidget* parent = nullptr);
+
+    // Stored in 16 bits like the card's integers, so a wider value wraps.
+    // Only 1 to 6 draw pips; any other value reads back as written and shows
+    // a blank face.
+    int Value() const { return value_; }
+    void setValue(int value);
+
+    // The selection mark; reads back exactly what was written, because the
+    // game compares it with white and teal.
+    QColor TopSideColor() const { return topSideColor_; }
+    void setTopSideColor(const QColor& color);
+
+    // The face behind the pips.
+    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+
+    QColor RightSideColor() const { return rightSideColor_; }
+    void setRightSideColor(const QColor& color);
+
+    QColor LeftSideColor() const { return leftSideColor_; }
+    void setLeftSideColor(const QColor& color);
+
+    // The table around the die.
+    QColor FillColor() const { return fillColor_; }
+    void setFillColor(const QColor& color);
+
+    QSize sizeHint() const override { return {Side, Side}; }
+
+signals:
+    // The player clicked the die, or pressed Space while it had the focus.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setColor(QColor& member, const QColor& color);
+
+    std::int16_t value_ = 1;
+    QColor topSideColor_{255, 255, 255};
+    QColor backColor_{255, 255, 255};
+    QColor rightSideColor_{255, 255, 255};
+    QColor leftSideColor_{192, 192, 192};
+    QColor fillColor_{0, 128, 0};
+    bool leftPressed_ = false;
+};
+
+} // namespace fivaro

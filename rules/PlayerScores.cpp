@@ -1,5 +1,7 @@
 #include "rules/PlayerScores.h"
 
+#include "rules/IniValues.h"
+
 namespace fivaro {
 namespace {
 
@@ -75,13 +77,7 @@ TPlayerScores NewPlayerCard(std::string_view name) {
 }
 
 std::string CutName(std::string_view name) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > MaxNameLength)
-            return std::string(name.substr(0, i));
-    }
-    return std::string(name);
+    return CutToCharacters(name, MaxNameLength);
 }
 
 } // namespace fivaro

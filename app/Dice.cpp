@@ -1,0 +1,199 @@
+#include "app/Dice.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app/Look.h"
+#include "app/MessageBoxes.h"
+#include "app/ModalRunner.h"
+#include "dice/Mhdc200.h"
+#include "game/Newgame.h"
+#include "game/PlayerTabs.h"
+#include "rules/RollRules.h"
+#include "scorecard/ScorecardPanel.h"
+
+namespace fivaro {
+namespace {
+
+using look::Style;
+
+constexpr int ClientWidth = 646;
+constexpr int ClientHeight = 448;
+
+// The dice on the table: three on the upper row, two set between them below.
+constexpr std::array<QPoint, 5> DicePositions{
+    QPoint{44, 8}, QPoint{106, 58}, QPoint{232, 57}, QPoint{169, 8}, QPoint{294, 8}};
+
+QLabel* AddPanelLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
+                      const QString& text, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      services_(std::move(services)) {
+    setObjectName("frmFivaro");
+    setWindowTitle("Triple Fivaro");
+    setFont(look::SystemFont());
+
+    menu_ = BuildMainMenu(*menuBar());
+    menuBar()->setFont(QFont());
+
+    auto* area = new QWidget(this);
+    area->setObjectName("ClientArea");
+    area->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(area);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildTable(*area);
+    BuildPlayerPanel(*area);
+    pnlScoreCard = new ScorecardPanel(area);
+    pnlScoreCard->setGeometry(10, 135, 612, 300);
+    players_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs());
+
+    setTabOrder(RollBtn, MhDice[0]);
+    for (std::size_t i = 1; i < MhDice.size(); ++i)
+        setTabOrder(MhDice[i - 1], MhDice[i]);
+
+    ConnectCommands();
+    FormCreate();
+}
+
+TfrmFivaro::~TfrmFivaro() = default;
+
+void TfrmFivaro::BuildTable(QWidget& area) {
+    pnlTable = new QFrame(&area);
+    pnlTable->setObjectName("pnlTable");
+    pnlTable->setGeometry(38, 3, 414, 129);
+    pnlTable->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlTable->setLineWidth(5);
+    pnlTable->setAutoFillBackground(true);
+    QPalette green = pnlTable->palette();
+    green.setColor(QPalette::Window, look::clGreen);
+    pnlTable->setPalette(green);
+
+    for (std::size_t i = 0; i < MhDice.size(); ++i) {
+        auto* die = new TMhDice(pnlTable);
+        die->setObjectName(QString("MhDice%1").arg(i + 1));
+        die->move(DicePositions[i]);
+        connect(die, &TMhDice::Click, this, [this, die] { ToggleDie(*die); });
+        MhDice[i] = die;
+    }
+
+    RollBtn = new QPushButton(&area);
+    RollBtn->setObjectName("RollBtn");
+    RollBtn->setGeometry(463, 4, 138, 46);
+    RollBtn->setFont(look::Arial(19, Style::Bold));
+    QPalette black = RollBtn->palette();
+    black.setColor(QPalette::ButtonText, look::clBlack);
+    RollBtn->setPalette(black);
+    RollBtn->setAutoDefault(false);
+}
+
+void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
+    Panel1 = new QFrame(&area);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(463, 53, 138, 80);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    AddPanelLabel(Panel1, "Label1", {7, 1, 126, 20}, look::Arial(16, Style::Bold),
+                  "Current Player:", Qt::AlignLeft | Qt::AlignVCenter);
+    txtCurrentPlayer = AddPanelLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
+                                     look::Arial(13, Style::Bold), {}, Qt::AlignCenter);
+    lblNextUp = AddPanelLabel(Panel1, "lblNextUp", {6, 42, 126, 16},
+                              look::Arial(13, Style::Italic), "Next Up:",
+                              Qt::AlignLeft | Qt::AlignVCenter);
+    txtNextUp = AddPanelLabel(Panel1, "txtNextUp", {7, 58, 125, 18},
+                              look::Arial(13, Style::Italic), {}, Qt::AlignCenter);
+}
+
+void TfrmFivaro::ConnectCommands() {
+    connect(RollBtn, &QPushButton::clicked, this, &TfrmFivaro::RollBtnClick);
+    connect(menu_.ROLLselecteddice1, &QAction::triggered, this,
+            &TfrmFivaro::ROLLselecteddice1Click);
+    connect(menu_.KEEPselecteddice1, &QAction::triggered, this,
+            &TfrmFivaro::KEEPselecteddice1Click);
+    connect(menu_.Scoringsuggestions1, &QAction::triggered, this,
+            &TfrmFivaro::Scoringsuggestions1Click);
+    connect(menu_.QuickRoll1, &QAction::triggered, this, &TfrmFivaro::QuickRoll1Click);
+    connect(menu_.Undo1, &QAction::triggered, this, &TfrmFivaro::Undo1Click);
+    connect(menu_.NewGame1, &QAction::triggered, this, &TfrmFivaro::NewGame1Click);
+    connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);
+    connect(menu_.Options1, &QAction::triggered, this, &TfrmFivaro::Options1Click);
+    connect(menu_.Contents1, &QAction::triggered, this, &TfrmFivaro::Contents1Click);
+    connect(menu_.AboutFivaro1, &QAction::triggered, this, &TfrmFivaro::AboutFivaro1Click);
+    connect(pnlScoreCard, &ScorecardPanel::CellDoubleClicked, this, &TfrmFivaro::ScoreBtnClick);
+    connect(&pnlScoreCard->Tabs(), &QTabBar::currentChanged, this, &TfrmFivaro::tsPlayersChange);
+}
+
+void TfrmFivaro::FormCreate() {
+    menu_.Undo1->setEnabled(false);
+    RollSelected = true;
+    RollCount = 0;
+    RollSteps = NormalRollPasses;
+    PlayerEntryPending = true;
+    ClearScores(UndoSnapshot);
+    RollAllDice();
+    DeselectAllDice();
+    UpdateRollButton();
+}
+
+// The start-up sequence runs from the event loop, not inside the activation,
+// so that the dialog it opens starts from a settled window. Showing the window
+// asks for it too: without a window manager nothing ever activates it.
+void TfrmFivaro::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && PlayerEntryPending)
+        QMetaObject::invokeMethod(this, &TfrmFivaro::FormActivate, Qt::QueuedConnection);
+}
+
+void TfrmFivaro::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (PlayerEntryPending)
+        QMetaObject::invokeMethod(this, &TfrmFivaro::FormActivate, Qt::QueuedConnection);
+}
+
+void TfrmFivaro::FormActivate() {
+    // Once the window is closing, a late activation must not ask for players again.
+    if (!PlayerEntryPending || activating_ || isHidden())
+        return;
+    activating_ = true;
+    ReadOptions();
+
+    TfrmNewGame dialog(*players_, services_.boxes, this);
+    connect(&dialog, &TfrmNewGame::GameStarting, this, [this] { PlayerEntryPending = false; });
+    const int result = services_.dialogs.Run(dialog);
+    activating_ = false;
+
+    if (result != QDialog::Accepted) {
+        close();
+        return;
+    }
+    StartGame();
+}
+
+void TfrmFivaro::closeEvent(QCloseEvent* event) {
+    if (rolling_) {
+        closeAfterRoll_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace fivaro

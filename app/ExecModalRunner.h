@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/ModalRunner.h"
+
+namespace fivaro {
+
+class ExecModalRunner : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override { return dialog.exec(); }
+};
+
+} // namespace fivaro

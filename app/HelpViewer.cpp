@@ -1,0 +1,78 @@
+#include "app/HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace fivaro {
+namespace {
+
+// Our own help file is a few dozen kilobytes; anything this large is not it,
+// and laying it out would freeze the window.
+constexpr qint64 MaxHelpFileBytes = 4 * 1024 * 1024;
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpViewer");
+    setWindowTitle("Triple Fivaro Help");
+    resize(560, 600);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("HelpText");
+    // The manual's links all stay inside it; nothing is fetched from elsewhere.
+    browser_->setOpenExternalLinks(false);
+    browser_->document()->setDocumentMargin(10);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+}
+
+QString HelpViewer::FindHelpFile(const QString& fileName) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{programFolder};
+    folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    folders << programFolder + "/../share/triple-fivaro";
+    return FindHelpFile(fileName, folders);
+}
+
+QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder).filePath(fileName));
+        if (candidate.isFile() && candidate.isReadable())
+            return QDir::cleanPath(candidate.absoluteFilePath());
+    }
+    return {};
+}
+
+QString HelpViewer::OpenErrorText(const QString& fileName) {
+    return "Unable to open the help file " + fileName + ".";
+}
+
+bool HelpViewer::Open(const QString& path, const QString& topic) {
+    // Opening a named pipe would wait for a writer and freeze the game.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(MaxHelpFileBytes + 1);
+    // A zero byte is valid UTF-8 but never part of a text file.
+    if (bytes.isEmpty() || bytes.size() > MaxHelpFileBytes || bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString html = utf8.decode(bytes);
+    if (utf8.hasError())
+        return false;
+
+    browser_->setHtml(html);
+    browser_->scrollToAnchor(topic);
+    return true;
+}
+
+} // namespace fivaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace fivaro {
+
+// The game's own help window: shows the help file, an HTML document, and
+// jumps to a topic by its anchor name.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // The first readable file of that name beside the executable or in the
+    // installed data folders; empty when there is none.
+    static QString FindHelpFile(const QString& fileName);
+    static QString FindHelpFile(const QString& fileName, const QStringList& folders);
+
+    // The message shown when the help file cannot be found or opened.
+    static QString OpenErrorText(const QString& fileName);
+
+    // Loads the file and shows the topic; false when the file is missing,
+    // unreadable or no help file of ours (not UTF-8 text, or far too large).
+    bool Open(const QString& path, const QString& topic);
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};
+
+} // namespace fivaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The game's fonts and colours, named as its layouts name them. Fonts are
+// given by family and character height in pixels; fontconfig picks the metric
+// twins (Liberation Sans for Arial, Liberation Serif for Times New Roman).
+namespace fivaro::look {
+
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clTeal{0, 128, 128};
+inline const QColor clSilver{192, 192, 192};
+inline const QColor clGray{128, 128, 128};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clLime{0, 255, 0};
+inline const QColor clAqua{0, 255, 255};
+
+enum class Style { Regular, Bold, Italic, BoldItalic };
+
+inline QFont Font(const QStringList& families, int pixels, Style style = Style::Regular) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(style == Style::Bold || style == Style::BoldItalic);
+    font.setItalic(style == Style::Italic || style == Style::BoldItalic);
+    return font;
+}
+
+inline QFont Arial(int pixels, Style style = Style::Regular) {
+    return Font({"Arial", "Liberation Sans"}, pixels, style);
+}
+
+inline QFont TimesNewRoman(int pixels, Style style = Style::Regular) {
+    return Font({"Times New Roman", "Liberation Serif"}, pixels, style);
+}
+
+// The old system font was a bold sans of 13 pixels.
+inline QFont SystemFont() { return Font({"DejaVu Sans", "Liberation Sans"}, 13, Style::Bold); }
+
+inline QFont MsSansSerif(int pixels, Style style = Style::Regular) {
+    return Font({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"}, pixels, style);
+}
+
+} // namespace fivaro::look

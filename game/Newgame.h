@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace fivaro {
+
+class MessageBoxes;
+class PlayerTabs;
+
+// The New Game dialog: the players type their names one by one onto the tabs.
+// It closes with Accepted when a game is to start with the players on the tabs,
+// and with Rejected only after the user has confirmed quitting the game.
+class TfrmNewGame : public QDialog {
+    Q_OBJECT
+public:
+    TfrmNewGame(PlayerTabs& players, MessageBoxes& boxes, QWidget* parent);
+
+    void AddNewPlayer();
+    void StartGameBtnClick();
+    void CancelBtnClick();
+
+    // Esc and closing the window from outside end up here; they must ask the
+    // quit question just as the Cancel button does.
+    void reject() override;
+
+signals:
+    // Emitted whenever the dialog is about to close to start a game.
+    void GameStarting();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlayerNameKeyUp(const QKeyEvent& event);
+    void CloseToStartGame();
+
+    PlayerTabs& players_;
+    MessageBoxes& boxes_;
+    QLineEdit* playerName_ = nullptr;
+};
+
+} // namespace fivaro

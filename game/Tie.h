@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+namespace fivaro {
+
+// Announces the players who share the highest final total.
+class TfrmTie : public QDialog {
+    Q_OBJECT
+public:
+    // The names come joined as the dialog reads them ("Ann, Bob and Cid").
+    TfrmTie(const QString& names, std::int16_t score, QWidget* parent);
+};
+
+} // namespace fivaro

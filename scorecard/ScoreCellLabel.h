@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+#include "rules/PlayerScores.h"
+
+namespace fivaro {
+
+// A label of the scorecard grid. The 39 score cells answer a double click;
+// the total labels are the same kind of label without a cell.
+class ScoreCellLabel : public QLabel {
+    Q_OBJECT
+public:
+    ScoreCellLabel(Category category, Column column, QWidget* parent);
+
+    Category CellCategory() const { return category_; }
+    Column CellColumn() const { return column_; }
+
+    // While an entry is written into it, the chosen cell is opaque; at every
+    // other time every cell is transparent.
+    bool Transparent() const { return !autoFillBackground(); }
+    void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+signals:
+    void DoubleClicked(fivaro::ScoreCellLabel* cell);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Category category_;
+    Column column_;
+};
+
+// The colour a label's text is drawn in.
+QColor TextColor(const QLabel& label);
+void SetTextColor(QLabel& label, const QColor& color);
+
+} // namespace fivaro

@@ -1,0 +1,263 @@
+#include "scorecard/ScorecardPanel.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+#include <utility>
+
+#include "app/Look.h"
+#include "rules/Totals.h"
+#include "scorecard/GridPicture.h"
+#include "scorecard/LogoPicture.h"
+
+namespace fivaro {
+namespace {
+
+using look::Style;
+
+constexpr int CellWidth = 39;
+constexpr int CellHeight = 16;
+constexpr std::array<int, ColumnCount> UpperLefts{168, 208, 248};
+constexpr std::array<int, ColumnCount> LowerLefts{447, 487, 527};
+constexpr std::array<int, ColumnCount> BonusFivaroLefts{446, 486, 526};
+
+// Per category: the word that names its labels, and where its cells stand.
+struct CategoryRow {
+    const char* word;
+    std::array<int, ColumnCount> tops;
+    int captionTop;
+};
+
+constexpr std::array<CategoryRow, CategoryCount> CategoryRows{{
+    {"Ones", {21, 21, 21}, 22},
+    {"Twos", {38, 39, 37}, 39},
+    {"Threes", {55, 55, 55}, 56},
+    {"Fours", {72, 72, 72}, 73},
+    {"Fives", {89, 89, 89}, 91},
+    {"Sixes", {107, 107, 107}, 107},
+    {"ThreeKind", {20, 20, 20}, 20},
+    {"FourKind", {37, 37, 37}, 37},
+    {"FullHouse", {54, 54, 54}, 54},
+    {"SmStr", {71, 71, 71}, 71},
+    {"LgStr", {88, 88, 88}, 88},
+    {"Fv", {106, 106, 106}, 105},
+    {"Chance", {123, 123, 123}, 122},
+}};
+
+bool IsUpper(Category category) { return static_cast<int>(category) <= 6; }
+
+struct Caption {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+    QFont font;
+    QColor color;
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// The metric twins of the old fonts run a little wider in bold; a caption that
+// would be clipped is set a pixel smaller instead.
+void ShrinkToFit(QLabel& label) {
+    QFont font = label.font();
+    while (font.pixelSize() > 8 &&
+           QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label.setFont(font);
+}
+
+std::size_t Index(Category category) { return static_cast<std::size_t>(category) - 1; }
+std::size_t Index(Column column) { return static_cast<std::size_t>(column) - 1; }
+
+} // namespace
+
+ScorecardPanel::ScorecardPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("pnlScoreCard");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, look::clSilver);
+    setPalette(silver);
+
+    auto* upper = new GridPicture(GridPicture::Section::Upper, this);
+    upper->setObjectName("Image1");
+    upper->move(167, 3);
+    auto* lower = new GridPicture(GridPicture::Section::Lower, this);
+    lower->setObjectName("Image2");
+    lower->move(446, 2);
+    auto* logo = new LogoPicture(this);
+    logo->setObjectName("Image3");
+    logo->setGeometry(8, 201, 256, 74);
+
+    AddCaptions();
+    AddCells();
+    AddTotals();
+
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName("tsPlayers");
+    tabs_->setGeometry(1, 280, 610, 19);
+    tabs_->setFont(look::MsSansSerif(11));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setStyleSheet("QTabBar::tab { height: 17px; padding: 0 6px; }"
+                         "QTabBar::tab:selected { background: #c0c0c0; }");
+}
+
+void ScorecardPanel::AddCaptions() {
+    const QFont regular = look::Arial(13);
+    const QFont bold = look::Arial(13, Style::Bold);
+    const QFont italic = look::Arial(13, Style::Italic);
+    const QFont boldItalic = look::Arial(13, Style::BoldItalic);
+    const QColor black = look::clBlack;
+    const QColor green = look::clGreen;
+    const Caption captions[] = {
+        {"Label2", 36, 5, 133, 16, "UPPER SECTION", boldItalic, green},
+        {"Label4", 311, 6, 133, 16, "LOWER SECTION", boldItalic, green},
+        {"z", 34, 126, 133, 16, "Total", bold, black},
+        {"Label19", 34, 143, 133, 16, "Bonus (if 63 or over)", italic, black},
+        {"Label20", 34, 159, 133, 16, "Upper Section Total", bold, black},
+        {"Label23", 313, 142, 130, 16, "Total", bold, black},
+        {"Label21", 305, 160, 138, 16, "Upper Section Total...", italic, black},
+        {"Label22", 218, 177, 225, 19, "Combined Upper & Lower Section Totals", bold, black},
+        {"Label24", 216, 209, 225, 16, "Single, Double, Triple Combined Totals", regular, black},
+        {"Label3", 341, 225, 103, 19, "Bonus Fivaros!", regular, black},
+        {"Label25", 331, 256, 113, 19, "Grand Total", look::Arial(16, Style::BoldItalic), green},
+    };
+    for (const Caption& caption : captions) {
+        QLabel* label = MakeLabel(this, caption.name,
+                                  {caption.left, caption.top, caption.width, caption.height},
+                                  caption.font);
+        label->setText(caption.text);
+        ShrinkToFit(*label);
+        SetTextColor(*label, caption.color);
+    }
+
+    for (Category category : AllCategories) {
+        const CategoryRow& row = CategoryRows[Index(category)];
+        const int left = IsUpper(category) ? 36 : 312;
+        QLabel* label = MakeLabel(this, QString("lbl") + row.word,
+                                  {left, row.captionTop, 133, CellHeight}, regular);
+        label->setText(QString::fromUtf8(CategoryCaption(category).data(),
+                                         static_cast<qsizetype>(CategoryCaption(category).size())));
+        SetTextColor(*label, look::clBlack);
+        categoryLabels_[Index(category)] = label;
+    }
+}
+
+void ScorecardPanel::AddCells() {
+    const QFont font = look::Arial(13);
+    for (Category category : AllCategories) {
+        const CategoryRow& row = CategoryRows[Index(category)];
+        const auto& lefts = IsUpper(category) ? UpperLefts : LowerLefts;
+        for (Column column : AllColumns) {
+            auto* cell = new ScoreCellLabel(category, column, this);
+            cell->setObjectName(QString(row.word) + QString::number(static_cast<int>(column)));
+            cell->setGeometry(lefts[Index(column)], row.tops[Index(column)], CellWidth, CellHeight);
+            cell->setFont(font);
+            connect(cell, &ScoreCellLabel::DoubleClicked, this,
+                    &ScorecardPanel::CellDoubleClicked);
+            cells_.push_back(cell);
+        }
+    }
+}
+
+void ScorecardPanel::AddTotals() {
+    struct TotalRow {
+        const char* name;
+        std::array<QLabel*, ColumnCount>* labels;
+        const std::array<int, ColumnCount>& lefts;
+        int top;
+        QFont font;
+    };
+    const TotalRow rows[] = {
+        {"USTotal", &totals_.USTotal, UpperLefts, 125, look::Arial(13, Style::Bold)},
+        {"Bonus", &totals_.Bonus, UpperLefts, 142, look::Arial(13, Style::Italic)},
+        {"USGTotal", &totals_.USGTotal, UpperLefts, 159, look::Arial(13, Style::Bold)},
+        {"LSTotal", &totals_.LSTotal, LowerLefts, 140, look::Arial(13, Style::Bold)},
+        {"USTotalXfer", &totals_.USTotalXfer, LowerLefts, 157, look::Arial(13, Style::Italic)},
+        {"ULSTotal", &totals_.ULSTotal, LowerLefts, 174, look::Arial(13, Style::Bold)},
+        {"ComboTotal", &totals_.ComboTotal, LowerLefts, 207, look::Arial(13)},
+        {"BonusFV", &totals_.BonusFV, BonusFivaroLefts, 225, look::Arial(13, Style::Bold)},
+    };
+    for (const TotalRow& row : rows)
+        for (Column column : AllColumns) {
+            const auto k = Index(column);
+            QLabel* label =
+                MakeLabel(this, row.name + QString::number(static_cast<int>(column)),
+                          {row.lefts[k], row.top, CellWidth, CellHeight}, row.font);
+            (*row.labels)[k] = label;
+        }
+    for (QLabel* label : totals_.BonusFV)
+        SetTextColor(*label, look::clRed);
+    totals_.GrandTotal =
+        MakeLabel(this, "GrandTotal", {459, 255, 95, 17}, look::Arial(16, Style::Bold));
+}
+
+ScoreCellLabel& ScorecardPanel::Cell(Category category, Column column) const {
+    return *cells_[Index(category) * ColumnCount + Index(column)];
+}
+
+QLabel& ScorecardPanel::CategoryLabel(Category category) const {
+    return *categoryLabels_[Index(category)];
+}
+
+void ScorecardPanel::ShowCard(TPlayerScores& card) {
+    for (ScoreCellLabel* cell : cells_) {
+        const Category category = cell->CellCategory();
+        const Column column = cell->CellColumn();
+        if (card.IsEmpty(category, column)) {
+            cell->clear();
+            continue;
+        }
+        const bool marked = category != Category::Fivaro && std::as_const(card).Mark(category, column) != Unmarked;
+        SetTextColor(*cell, marked ? look::clRed : look::clBlack);
+        cell->setText(QString::number(card.Score(category, column)));
+    }
+
+    const CardTotals totals = ComputeTotals(card);
+    const auto show = [](const std::array<QLabel*, ColumnCount>& labels, const Triple& values) {
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            labels[k]->setText(QString::number(values[k]));
+    };
+    show(totals_.USTotal, totals.USTotal);
+    show(totals_.LSTotal, totals.LSTotal);
+    show(totals_.Bonus, totals.Bonus);
+    show(totals_.USGTotal, totals.USGTotal);
+    show(totals_.USTotalXfer, totals.USTotalXfer);
+    show(totals_.ULSTotal, totals.ULSTotal);
+    show(totals_.ComboTotal, totals.ComboTotal);
+    show(totals_.BonusFV, totals.BonusFV);
+    totals_.GrandTotal->setText(QString::number(totals.GrandTotal));
+}
+
+void ScorecardPanel::ClearScoringSuggestions() {
+    for (QLabel* label : categoryLabels_)
+        SetTextColor(*label, look::clBlack);
+}
+
+bool ScorecardPanel::RowHasOpenCell(Category category) const {
+    for (Column column : AllColumns)
+        if (Cell(category, column).text().isEmpty())
+            return true;
+    return false;
+}
+
+void ScorecardPanel::ShowScoringSuggestions(const DiceFaces& dice) {
+    ClearScoringSuggestions();
+    for (Category category : AllCategories)
+        if (CategoryScore(category, dice) != 0 && RowHasOpenCell(category))
+            SetTextColor(CategoryLabel(category), look::clRed);
+}
+
+} // namespace fivaro

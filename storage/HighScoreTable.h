@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "rules/HighScores.h"
+#include "storage/SettingsFile.h"
+
+namespace fivaro {
+
+inline const QString HighScoreSection = "Top10";
+
+// One row of the table as the file holds it, for showing: nothing is converted,
+// so a score the file holds as "0x1F" shows as 0x1F.
+struct HighScoreRowText {
+    QString Name;
+    QString Score;
+    QString Date;
+
+    friend bool operator==(const HighScoreRowText&, const HighScoreRowText&) = default;
+};
+
+// The ten rows as the merge sees them; missing keys read as an empty row.
+std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings);
+
+// Writes the rows back as rows 1 to 10, key by key in the order Name, Score,
+// Date; stops at the first refused write and returns its message.
+[[nodiscard]] std::optional<QString> WriteHighScores(SettingsFile& settings,
+                                                     const std::vector<HighScoreEntry>& rows);
+
+// The ten rows as stored, with the texts an empty row shows.
+std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings);
+
+[[nodiscard]] std::optional<QString> ClearHighScores(SettingsFile& settings);
+
+// The date as the table writes it, "Mar 07, 1996", in English whatever the
+// user's language.
+QString HighScoreDate(const QDate& date);
+
+// Merges the final totals of a finished game into the table and rewrites all
+// thirty keys; the message of a refused write, if any.
+[[nodiscard]] std::optional<QString> UpdateHighScores(SettingsFile& settings,
+                                                      const std::vector<PlayerFinal>& players,
+                                                      const QDate& today);
+
+} // namespace fivaro

@@ -1,0 +1,183 @@
+#include "storage/Top10.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Look.h"
+#include "app/MessageBoxes.h"
+#include "storage/HighScoreTable.h"
+
+namespace fivaro {
+namespace {
+
+const QString ClearQuestion = "Are you sure you want to delete all previous high scores?";
+
+constexpr int ClientWidth = 347;
+constexpr int ClientHeight = 295;
+constexpr int PanelHeight = 41;
+constexpr std::array<int, HighScoreRows> RowTops{32, 48, 64, 80, 96, 111, 127, 143, 159, 175};
+constexpr int RowHeight = 16;
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFixedSize(geometry.size());
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+// A cell of the table: the texts come from the settings file, which anyone can
+// edit, so they are never read as markup and never resize the row.
+QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int top,
+                Qt::Alignment align) {
+    QLabel* label = AddLabel(parent, QString(), QRect(left, top, width, RowHeight), align);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look::Arial(13));
+    SetTextColour(*label, look::clBlack);
+    return label;
+}
+
+QFrame* AddPanel(QWidget* parent, const QRect& geometry, int bevel) {
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(bevel);
+    return panel;
+}
+
+// A small waste bin, drawn on a 16-unit grid so that it stays crisp at any size.
+QPixmap WasteBin(int size, qreal pixelRatio, const QColor& outline, const QColor& fill) {
+    QPixmap pixmap(QSize(size, size) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 16.0, size / 16.0);
+    QPen pen(outline, 1.0);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+
+    painter.setBrush(fill);
+    QPainterPath body;
+    body.moveTo(3.5, 5.5);
+    body.lineTo(12.5, 5.5);
+    body.lineTo(11.5, 14.5);
+    body.lineTo(4.5, 14.5);
+    body.closeSubpath();
+    painter.drawPath(body);
+    for (qreal x : {6.5, 8.0, 9.5})
+        painter.drawLine(QPointF(x, 7.5), QPointF(x, 12.5));
+
+    painter.setBrush(outline);
+    painter.drawRect(QRectF(2.5, 3.5, 11, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(6.5, 1.5, 3, 2));
+    return pixmap;
+}
+
+QIcon ClearIcon() {
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0}) {
+        icon.addPixmap(WasteBin(16, ratio, QColor(64, 64, 64), QColor(210, 210, 210)),
+                       QIcon::Normal);
+        icon.addPixmap(WasteBin(16, ratio, QColor(160, 160, 160), QColor(235, 235, 235)),
+                       QIcon::Disabled);
+    }
+    return icon;
+}
+
+} // namespace
+
+TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), settings_(settings), boxes_(boxes) {
+    setObjectName("frmTop10");
+    setWindowTitle("High Scores!");
+    setFixedSize(ClientWidth, ClientHeight);
+    move(158, 33);
+    setFont(look::SystemFont());
+
+    QFrame* Panel1 = AddPanel(this, QRect(0, 0, ClientWidth, PanelHeight), 2);
+    Panel1->setObjectName("Panel1");
+    QLabel* title = AddLabel(Panel1, "Fivaro Hall Of Fame", Panel1->rect(), Qt::AlignHCenter);
+    title->setFont(look::Arial(29, look::Style::Bold));
+    SetTextColour(*title, look::clRed);
+
+    auto* tableArea = new QWidget(this);
+    tableArea->setGeometry(0, PanelHeight, ClientWidth, ClientHeight - 2 * PanelHeight);
+    QFrame* table = AddPanel(tableArea, QRect(10, 9, 327, 195), 1);
+
+    for (auto [text, left] : {std::pair{"Player", 69}, {"Score", 167}, {"Date", 258}}) {
+        auto* heading = new QLabel(text, table);
+        heading->setFont(look::Arial(16, look::Style::Bold));
+        SetTextColour(*heading, look::clBlue);
+        heading->adjustSize();
+        heading->move(left, 5);
+    }
+    auto* bar = new QFrame(table);
+    bar->setGeometry(13, 25, 301, 5);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->setLineWidth(1);
+
+    for (int row = 0; row < HighScoreRows; ++row) {
+        const int top = RowTops[static_cast<std::size_t>(row)];
+        const QString number = QString::number(row + 1);
+        AddLabel(table, number, QRect(14, top, 35, RowHeight), Qt::AlignHCenter);
+        const auto i = static_cast<std::size_t>(row);
+        Player[i] = AddCell(table, "Player" + number, 67, 89, top, Qt::AlignLeft);
+        Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);
+        Date[i] = AddCell(table, "Date" + number, 226, 96, top, Qt::AlignHCenter);
+    }
+
+    QFrame* Panel2 =
+        AddPanel(this, QRect(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight), 1);
+    Panel2->setObjectName("Panel2");
+
+    ClearBtn = new QPushButton(ClearIcon(), "Clear High Scores", Panel2);
+    ClearBtn->setObjectName("ClearBtn");
+    ClearBtn->setGeometry(11, 4, 161, 33);
+    // Enter closes the dialog; clearing the table takes a deliberate press.
+    ClearBtn->setAutoDefault(false);
+    connect(ClearBtn, &QPushButton::clicked, this, &TfrmTop10::ClearBtnClick);
+
+    OkBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", Panel2);
+    OkBtn->setObjectName("OkBtn");
+    OkBtn->setGeometry(176, 4, 161, 33);
+    OkBtn->setDefault(true);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    RefillHighScores();
+}
+
+void TfrmTop10::RefillHighScores() {
+    const std::vector<HighScoreRowText> rows = HighScoreDisplayRows(settings_);
+    for (std::size_t i = 0; i < rows.size() && i < Player.size(); ++i) {
+        Player[i]->setText(rows[i].Name);
+        Score[i]->setText(rows[i].Score);
+        Date[i]->setText(rows[i].Date);
+    }
+}
+
+void TfrmTop10::ClearBtnClick() {
+    if (!boxes_.Confirm(ClearQuestion))
+        return;
+    if (auto error = ClearHighScores(settings_)) {
+        boxes_.Error(*error);
+        return;
+    }
+    RefillHighScores();
+}
+
+} // namespace fivaro

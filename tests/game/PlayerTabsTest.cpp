@@ -1,0 +1,125 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "game/PlayerTabs.h"
+
+using namespace fivaro;
+
+namespace {
+
+class PlayerTabsTest : public ::testing::Test {
+protected:
+    QTabBar bar;
+    PlayerTabs players{bar};
+    QSignalSpy tabChanges{&bar, &QTabBar::currentChanged};
+};
+
+QString Letters(int count) {
+    return QString(count, u'a');
+}
+
+} // namespace
+
+TEST_F(PlayerTabsTest, EachNameGetsAFreshCardOnANewTabAtTheRightEnd) {
+    players.Add("Ann");
+    players.Card(0).Ones[0] = 3;
+    players.Add("Bob");
+
+    ASSERT_EQ(players.Count(), 2);
+    EXPECT_EQ(players.Caption(0), "Ann");
+    EXPECT_EQ(players.Caption(1), "Bob");
+    EXPECT_EQ(players.Card(0).Name, "Ann");
+    EXPECT_EQ(players.Card(1), NewPlayerCard("Bob"));
+    EXPECT_EQ(tabChanges.count(), 0) << "no tab change handler may run while players are entered";
+
+    bar.moveTab(0, 1);
+    EXPECT_EQ(players.Card(0).Name, "Bob") << "the card travels with its tab";
+}
+
+TEST_F(PlayerTabsTest, CaptionsShowNamesLiterally) {
+    const QString names[] = {"&Ann",  "Bob && Cid", "<b>Dee</b>", "  ",
+                             " Eve ", "דנה",        "Zoë 🎲",      "&"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        players.Add(name);
+        const int last = players.Count() - 1;
+        EXPECT_EQ(players.Caption(last), name);
+        EXPECT_EQ(players.Card(last).Name, name.toStdString());
+
+        players.SetCaption(last, name + " (12)");
+        EXPECT_EQ(players.Caption(last), name + " (12)");
+    }
+}
+
+TEST_F(PlayerTabsTest, AnAmpersandInANameIsNoShortcut) {
+    players.Add("Ann");
+    players.Add("&Bob");
+    players.Add("Cid & Dee");
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_D}) {
+        QTest::keyClick(&bar, key, Qt::AltModifier);
+        EXPECT_EQ(bar.currentIndex(), 0);
+    }
+}
+
+TEST_F(PlayerTabsTest, LongNamesAreCutTo255CharactersWithoutSplittingOne) {
+    struct Case {
+        const char* label;
+        QString entered;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"plain letters", Letters(300), Letters(255)},
+        {"two-byte letter last", Letters(254) + "äb", Letters(254) + "ä"},
+        {"emoji last", Letters(254) + "🎲b", Letters(254) + "🎲"},
+        {"emoji just past the end", Letters(255) + "🎲", Letters(255)},
+        {"exactly 255 with an emoji", Letters(254) + "🎲", Letters(254) + "🎲"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        players.Clear();
+        players.Add(c.entered);
+        EXPECT_EQ(players.Caption(0), c.kept);
+        EXPECT_EQ(players.Card(0).Name, c.kept.toStdString());
+    }
+}
+
+TEST_F(PlayerTabsTest, ContainsFindsTheSamePlayerByItsFirst255Characters) {
+    players.Add("Bob");
+    players.Add(Letters(300));
+    players.Add("A&B");
+    struct Case {
+        QString name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Bob", true},         {"BOB", true}, {"bOb", true},        {"Bob ", false},
+        {"Bo", false},         {"", false},   {Letters(256), true}, {Letters(255), true},
+        {Letters(254), false}, {"a&b", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(players.Contains(c.name), c.found);
+    }
+}
+
+TEST_F(PlayerTabsTest, ClearDiscardsEveryTabAndCardQuietly) {
+    players.Add("Ann");
+    players.Add("Bob");
+    bar.setCurrentIndex(1);
+    tabChanges.clear();
+
+    players.Clear();
+
+    EXPECT_EQ(players.Count(), 0);
+    EXPECT_EQ(bar.count(), 0);
+    EXPECT_EQ(tabChanges.count(), 0);
+    players.Add("Cid");
+    EXPECT_EQ(players.Card(0).Name, "Cid");
+}

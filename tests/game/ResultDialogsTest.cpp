@@ -1,0 +1,177 @@
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/Look.h"
+#include "game/Tie.h"
+#include "game/Winner.h"
+
+using namespace fivaro;
+
+namespace {
+
+struct LabelLook {
+    const char* name;
+    QString text;
+    int pixels;
+    bool italic;
+    QColor color;
+};
+
+void ExpectLabels(const QDialog& dialog, const std::vector<LabelLook>& looks) {
+    for (const LabelLook& look : looks) {
+        SCOPED_TRACE(look.name);
+        const auto* label = dialog.findChild<QLabel*>(look.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), look.text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->font().pixelSize(), look.pixels);
+        EXPECT_EQ(label->font().italic(), look.italic);
+        EXPECT_FALSE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), look.color);
+        EXPECT_EQ(label->minimumSize(), label->maximumSize());
+        EXPECT_EQ(label->width(), 250);
+        EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+        EXPECT_NEAR(label->geometry().center().x(), dialog.rect().center().x(), 1);
+    }
+}
+
+// Every line the label was given fits its width, and all of them its height.
+void ExpectFitsItsBox(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    for (const QString& line : label.text().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), label.width()) << line.toStdString();
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
+using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget*)>;
+
+const std::pair<const char*, DialogFactory> BothDialogs[] = {
+    {"winner", [](QWidget* parent) { return std::make_unique<TfrmWinner>("Bob", 120, parent); }},
+    {"tie", [](QWidget* parent) { return std::make_unique<TfrmTie>("Ann and Cid", 200, parent); }},
+};
+
+} // namespace
+
+TEST(TfrmWinner, NamesTheWinnerAndTheScore) {
+    TfrmWinner dialog("Bob", 120, nullptr);
+    EXPECT_EQ(dialog.objectName(), "frmWinner");
+    EXPECT_EQ(dialog.size(), QSize(262, 160));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    ExpectLabels(dialog, {
+                             {"lblWeHaveAWinner", "We have a winner!", 24, true, look::clBlack},
+                             {"lblWinner", "Bob", 29, false, look::clRed},
+                             {"lblHadAScoreOf", "had a score of", 16, true, look::clBlack},
+                             {"lblScore", "120!", 29, false, look::clRed},
+                         });
+}
+
+TEST(TfrmTie, NamesTheTiedPlayersAndTheirScore) {
+    TfrmTie dialog("Ann, Bob and Cid", -3, nullptr);
+    EXPECT_EQ(dialog.objectName(), "frmTie");
+    EXPECT_EQ(dialog.size(), QSize(335, 239));
+    EXPECT_GT(dialog.maximumWidth(), 335);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblWinner")->height(), 83);
+    ExpectLabels(dialog, {
+                             {"Label1", "We have a tie!", 24, true, look::clBlack},
+                             {"lblWinner", "Ann, Bob and Cid", 19, false, look::clRed},
+                             {"Label2", "each had a score of", 16, true, look::clBlack},
+                             {"lblScore", "-3!", 29, false, look::clRed},
+                         });
+}
+
+TEST(TfrmTie, KeepsItsLabelsCentredWhenWidened) {
+    TfrmTie dialog("Ann and Cid", 200, nullptr);
+    dialog.show();
+    dialog.resize(600, 400);
+    dialog.layout()->activate();
+    for (const char* name : {"Label1", "lblWinner", "Label2", "lblScore", "BitBtn1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(dialog.findChild<QWidget*>(name)->geometry().center().x(), 300, 1);
+    }
+}
+
+TEST(ResultDialogs, ShowPlayerNamesLiterally) {
+    const QString name = "<b>Bob</b> & &Co";
+    TfrmWinner winner(name, 1, nullptr);
+    TfrmTie tie(name + " and Ann", 1, nullptr);
+    EXPECT_EQ(winner.findChild<QLabel*>("lblWinner")->text(), name);
+    EXPECT_EQ(tie.findChild<QLabel*>("lblWinner")->text(), name + " and Ann");
+}
+
+TEST(ResultDialogs, AreCentredOnTheScreenAndClosedByOk) {
+    QWidget parent;
+    parent.setGeometry(0, 0, 100, 100);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (const auto& [what, make] : BothDialogs) {
+        SCOPED_TRACE(what);
+        const std::unique_ptr<QDialog> dialog = make(&parent);
+        dialog->show();
+        EXPECT_EQ(dialog->windowTitle(), "Game Over");
+        // Within the width of a window frame, which does not exist before the first show.
+        EXPECT_NEAR(dialog->geometry().center().x(), screenCentre.x(), 3);
+        EXPECT_NEAR(dialog->geometry().center().y(), screenCentre.y(), 3);
+
+        auto* ok = dialog->findChild<QPushButton*>("BitBtn1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_FALSE(ok->icon().isNull());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST(TfrmWinner, EndsANameTooWideForTheLabelInAnEllipsis) {
+    const QString name = QString("Maximilian").repeated(26).left(255);
+    TfrmWinner dialog(name, 300, nullptr);
+    const auto* label = dialog.findChild<QLabel*>("lblWinner");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
+    ExpectFitsItsBox(*label);
+}
+
+TEST(TfrmTie, FitsLongNamesIntoItsBox) {
+    const QString longName = QString("Bartholomew").repeated(24).left(255);
+    QStringList eightLong;
+    for (char c = 'A'; c <= 'H'; ++c)
+        eightLong << QString(c) + longName.mid(1);
+    struct Case {
+        const char* what;
+        QString names;
+        bool asGiven; // short enough for the label's own word wrap
+        bool elided;  // more than the box can hold
+    };
+    const Case cases[] = {
+        {"one line", "Ann and Cid", true, false},
+        {"wrapped between words", "Alexander, Bartholomew, Christopher and Dominique", true, false},
+        {"a word wider than the box", QString("W").repeated(30) + " and Bob", false, false},
+        {"eight names of 255 characters",
+         eightLong.mid(0, 7).join(", ") + " and " + eightLong.last(), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmTie dialog(c.names, 150, nullptr);
+        dialog.show();
+        const auto* label = dialog.findChild<QLabel*>("lblWinner");
+        EXPECT_EQ(label->height(), 83);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        EXPECT_EQ(label->text() == c.names, c.asGiven);
+        EXPECT_EQ(label->text().endsWith(QChar(0x2026)), c.elided);
+        if (!c.asGiven)
+            ExpectFitsItsBox(*label);
+        if (!c.asGiven && !c.elided) {
+            QString shown = label->text();
+            EXPECT_EQ(shown.remove('\n').remove(' '), QString(c.names).remove(' '));
+        }
+    }
+}

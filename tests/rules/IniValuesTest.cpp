@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "rules/IniValues.h"
+
+using namespace fivaro;
+using namespace std::literals;
+
+namespace {
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+TEST(ParseProfileInt, TakesDecimalOrHexadecimalInTheSigned16BitRangeAndNothingElse) {
+    struct Case {
+        std::string text;
+        std::optional<std::int16_t> expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-17", -17},
+        {"-0", 0},
+        {"007", 7},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"0xff", 255},
+        {"0x0", 0},
+        {"0x7FFF", 32767},
+        {Repeat("0", 300) + "1", 1},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
+        {"65537", std::nullopt}, // would wrap around to 1
+        {"99999999999999999999", std::nullopt},
+        {"0x", std::nullopt},
+        {"0x8000", std::nullopt},
+        {"0xFFFF", std::nullopt}, // would wrap around to -1
+        {"0x1G", std::nullopt},
+        {"0x-1F", std::nullopt},
+        {"-0x1F", std::nullopt},
+        {"0x 1F", std::nullopt},
+        {"x1F", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        EXPECT_EQ(ParseProfileInt(c.text), c.expected);
+    }
+}
+
+TEST(CutToCharacters, KeepsWholeCharactersUpToTheLimit) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t limit;
+        std::string expected;
+    };
+    const std::string umlauts = Repeat("\xC3\xA4", 300);
+    const std::string dice = Repeat("\xF0\x9F\x8E\xB2", 3);
+    const Case cases[] = {
+        {"shorter", "abc", 5, "abc"},
+        {"exactly the limit", "abcde", 5, "abcde"},
+        {"longer", "abcdef", 5, "abcde"},
+        {"empty", "", 5, ""},
+        {"limit zero", "abc", 0, ""},
+        {"two-byte letters", umlauts, 255, umlauts.substr(0, 255 * 2)},
+        {"four-byte characters", dice, 2, dice.substr(0, 2 * 4)},
+        {"multi-byte at the cut", "ab\xC3\xA4x", 3, "ab\xC3\xA4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutToCharacters(c.text, c.limit), c.expected);
+    }
+}
+
+TEST(ProfileValueEncoding, QuotesOnlyWhatCouldNotStandPlainAndDecodesItBack) {
+    struct Case {
+        std::string value;
+        std::string encoded;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"", ""},
+        {"Mar 07, 1996", "Mar 07, 1996"},
+        {" --- ", R"(" --- ")"},
+        {" lead", R"(" lead")"},
+        {"trail ", R"("trail ")"},
+        {"a=b", "a=b"},
+        {";x", ";x"},
+        {"#x", "#x"},
+        {"[Options]", "[Options]"},
+        {"&amp;", "&amp;"},
+        {"C:\\path\\", "C:\\path\\"},
+        {"say \"hi\"", "say \"hi\""},
+        {"\"quoted\"", R"("\"quoted\"")"},
+        {"\"", R"("\"")"},
+        {"line\nbreak", R"("line\nbreak")"},
+        {"\n[Options]\nSuggestions=1", R"("\n[Options]\nSuggestions=1")"},
+        {"cr\rlf\r\n", R"("cr\rlf\r\n")"},
+        {"tab\t", R"("tab\t")"},
+        {"bell\x07 del\x7F", R"("bell\x07 del\x7F")"},
+        {"nul\0byte"s, R"("nul\x00byte")"},
+        {" C:\\dir\\ ", R"(" C:\\dir\\ ")"},
+        {"\xC3\x84rger", "\xC3\x84rger"},
+        {"\xF0\x9F\x8E\xB2 roll", "\xF0\x9F\x8E\xB2 roll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoded);
+        const std::string encoded = EncodeProfileValue(c.value);
+        EXPECT_EQ(encoded, c.encoded);
+        EXPECT_EQ(encoded.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(DecodeProfileValue(encoded), c.value);
+    }
+}
+
+TEST(ProfileValueEncoding, HandWrittenValuesReadAsAPersonWouldExpect) {
+    struct Case {
+        std::string raw;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"  Bob  ", "Bob"},
+        {"\tBob\r", "Bob"},
+        {" a = b ", "a = b"},
+        {"   ", ""},
+        {"\"Bob\"", "Bob"},
+        {"  \" Bob \"  ", " Bob "},
+        {"\"\"", ""},
+        {"\"C:\\path\"", "C:\\path"}, // an unknown escape stands for itself
+        {"\"\\x4\"", "\\x4"},         // so does \x without two hex digits
+        {"\"\\x41\\x4g\"", "A\\x4g"},
+        {"\"end\\\\\"", "end\\"},
+        {"\"", "\""}, // quotes that do not pair up: as it stands
+        {"\"open", "\"open"},
+        {"\"escaped end\\\"", "\"escaped end\\\""},
+        {"\"a\" and \"b\"", "\"a\" and \"b\""},
+        {"\"trailing\\", "\"trailing\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(DecodeProfileValue(c.raw), c.expected);
+    }
+}
+
+TEST(IniDocument, SerializeGivesBackTheParsedBytesExactly) {
+    const std::string cases[] = {
+        "",
+        "\n",
+        "\r",
+        "\r\n\r\n",
+        "no line end",
+        "[A]\nk=v\n",
+        "[A]\r\nk=v\r\n",
+        "mixed\r\nlf\nlone\rcr\n\r",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF[A]\r\nk=v",
+        "\xEF\xBB",
+        "nul\0byte\n[\0]\n=\0"s,
+        "\xFF\xFE ]] [[ == \xC3\n\x80",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(IniDocument::Parse(bytes).Serialize(), bytes);
+    }
+}
+
+TEST(IniDocument, FindsTheFirstMatchingSectionAndKeyWithoutRegardToCase) {
+    const IniDocument document = IniDocument::Parse("\xEF\xBB\xBF"
+                                                    "Early=before any section\r\n"
+                                                    "; Name1=comment\r\n"
+                                                    "[Top10]\r\n"
+                                                    "  nAmE1  =  Ann  \r\n"
+                                                    "# Name2=comment\r\n"
+                                                    "Name2\r\n"
+                                                    "Name1=second\r\n"
+                                                    "Date1=\"Mar 07, 1996\"\r\n"
+                                                    "=no name\r\n"
+                                                    "Score1=\r\n"
+                                                    "[Options] trailing words\r\n"
+                                                    "Suggestions=1\r\n"
+                                                    "[Options\r\n"
+                                                    "QuickRoll=1\r\n"
+                                                    "  [ top10 ]  \r\n"
+                                                    "Name3=in the second Top10\r\n"
+                                                    "[Empty]\r\n"
+                                                    "Last=no line end");
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Top10", "Name1", "Ann"},
+        {"TOP10", "name1", "Ann"},
+        {"Top10", "Date1", "Mar 07, 1996"},
+        {"Top10", "Score1", ""},
+        {"Top10", "Name2", std::nullopt},
+        {"Top10", "Name3", std::nullopt}, // only the first section of a name counts
+        {"Top10", "Early", std::nullopt},
+        {"Top10", "", std::nullopt},
+        {"Options", "Suggestions", "1"},
+        {"Options", "QuickRoll", "1"}, // "[Options" opens no section
+        {"Options", "Name1", std::nullopt},
+        {"Empty", "Last", "no line end"},
+        {"Missing", "Name1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(document.Value(c.section, c.key), c.expected);
+    }
+}
+
+TEST(IniDocument, SetValueChangesOneLineOrAddsTheKeyWhereItBelongs) {
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* section;
+        const char* key;
+        std::string value;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"replaces in place", "[A]\nk=1\nj=2\n", "A", "k", "9", "[A]\nk=9\nj=2\n"},
+        {"keeps the spelling before =", "[a]\n  K  = 1 \n", "A", "k", "9", "[a]\n  K  =9\n"},
+        {"replaces the first of two keys", "[A]\nk=1\nk=2\n", "A", "k", "9", "[A]\nk=9\nk=2\n"},
+        {"uses the first of two sections", "[A]\nk=1\n[A]\nj=1\n", "A", "j", "9",
+         "[A]\nk=1\nj=9\n[A]\nj=1\n"},
+        {"adds after the last key of the section", "[A]\nk=1\n\n; B next\n[B]\nx=1\n", "a", "j",
+         "2", "[A]\nk=1\nj=2\n\n; B next\n[B]\nx=1\n"},
+        {"adds right after a bare header", "[A]\n;k=1\n[B]\n", "A", "k", "2",
+         "[A]\nk=2\n;k=1\n[B]\n"},
+        {"adds a new section at the end", "k=1\n[B]\nx=1\n", "A", "k", "2",
+         "k=1\n[B]\nx=1\n[A]\nk=2\n"},
+        {"ends the last line first", "; note", "A", "k", "1", "; note\n[A]\nk=1\n"},
+        {"ends the last key line first", "[A]\nk=1", "A", "j", "1", "[A]\nk=1\nj=1\n"},
+        {"starts an empty file", "", "A", "k", "1", "[A]\nk=1\n"},
+        {"keeps CRLF", "[B]\r\nx=1\r\n", "A", "k", "1", "[B]\r\nx=1\r\n[A]\r\nk=1\r\n"},
+        {"keeps the byte-order mark", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "2",
+         "\xEF\xBB\xBF[A]\nk=2\n"},
+        {"quotes a value with blanks", "[A]\nk=1\n", "A", "k", " --- ", "[A]\nk=\" --- \"\n"},
+        {"keeps a line break inside the line", "[A]\nk=1\n", "A", "k", "x\n[B]\ny=2",
+         "[A]\nk=\"x\\n[B]\\ny=2\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniDocument document = IniDocument::Parse(c.before);
+        document.SetValue(c.section, c.key, c.value);
+        EXPECT_EQ(document.Serialize(), c.after);
+        EXPECT_EQ(document.Value(c.section, c.key), c.value);
+    }
+}
+
+TEST(IniDocument, EraseSectionRemovesItsHeaderAndKeysOnly) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"other sections stay", "[Top10]\nName1=Ann\n[Options]\nQuickRoll=1\n",
+         "[Options]\nQuickRoll=1\n"},
+        {"lines that are no keys stay",
+         "top=1\n[top10]\n; note=1\n# note=2\nName1=Ann\n\ngarbage\n[B]\n",
+         "top=1\n; note=1\n# note=2\n\ngarbage\n[B]\n"},
+        {"every section of the name goes", "[Top10]\nk=1\n[B]\nx=1\n[TOP10]\nj=2", "[B]\nx=1\n"},
+        {"a missing section changes nothing", "[B]\r\nx=1\r\n", "[B]\r\nx=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniDocument document = IniDocument::Parse(c.before);
+        document.EraseSection("Top10");
+        EXPECT_EQ(document.Serialize(), c.after);
+    }
+}
+
+// Documents and values stitched from the pieces that matter to the format, so
+// that odd combinations turn up that no hand-written case thought of.
+TEST(IniDocument, AnyDocumentKeepsEveryOtherValueWhenOneChanges) {
+    const std::string_view pieces[] = {"[A]", "[a]", "[B]",  "k",  "K", "j",        "=",   "=",
+                                       "\n",  "\n",  "\r\n", "\r", " ", "\t",       ";",   "#",
+                                       "\"",  "\\",  "x",    "[",  "]", "\xC3\xA4", "\0"sv};
+    const std::string_view names[] = {"A", "B", "k", "j"};
+    std::mt19937 random(20240601);
+    auto stitch = [&](int count) {
+        std::string text;
+        std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+        for (int i = 0; i < count; ++i)
+            text += pieces[piece(random)];
+        return text;
+    };
+    auto values = [&](const IniDocument& document) {
+        std::map<std::string, std::optional<std::string>> found;
+        for (std::string_view section : {"A", "B"})
+            for (std::string_view key : {"k", "j"})
+                found[std::string(section) + "/" + std::string(key)] = document.Value(section, key);
+        return found;
+    };
+
+    for (int round = 0; round < 500; ++round) {
+        const std::string bytes = stitch(std::uniform_int_distribution(0, 40)(random));
+        const std::string value = stitch(std::uniform_int_distribution(0, 6)(random));
+        SCOPED_TRACE("document: " + bytes + " value: " + value);
+        IniDocument document = IniDocument::Parse(bytes);
+        ASSERT_EQ(document.Serialize(), bytes);
+        auto expected = values(document);
+
+        const std::string_view section = names[random() % 2];
+        const std::string_view key = names[2 + random() % 2];
+        document.SetValue(section, key, value);
+        expected[std::string(section) + "/" + std::string(key)] = value;
+        EXPECT_EQ(values(IniDocument::Parse(document.Serialize())), expected);
+
+        document.EraseSection(section);
+        for (std::string_view other : {"k", "j"})
+            expected[std::string(section) + "/" + std::string(other)] = std::nullopt;
+        EXPECT_EQ(values(IniDocument::Parse(document.Serialize())), expected);
+    }
+}
