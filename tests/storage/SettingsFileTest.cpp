@@ -356,7 +356,7 @@ TEST_F(SettingsFileTest, PermissionRefusalsReportThePathAndKeepTheOldFile) {
         {"a file it may write but not read", all, P::WriteOwner | P::WriteGroup | P::WriteOther},
     };
     const QByteArray old = Lines({"[Top10]", "Name1=Ann", "Score1=120"});
-    WriteBytes(old);
+    ASSERT_TRUE(QDir().mkpath(folder_));
     for (const QString& folder : {dir_.path(), dir_.path() + "/config"})
         ASSERT_TRUE(QFile::setPermissions(folder, all & ~(P::WriteGroup | P::WriteOther)));
     for (const Case& c : cases) {
