@@ -36,9 +36,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     title->setObjectName("Label1");
     title->setGeometry(panel2->contentsRect());
     title->setFont(look::Arial(40, look::Style::BoldItalic));
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, look::clNavy);
-    title->setPalette(navy);
+    SetTextColor(*title, look::clNavy);
     // Centred across the panel but kept to its top, so that the version below
     // the title's baseline does not run into its letters.
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

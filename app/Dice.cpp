@@ -31,12 +31,8 @@ constexpr std::array<QPoint, 5> DicePositions{
 
 QLabel* AddPanelLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
                       const QString& text, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = PlainLabel(parent, name, font, text, alignment);
     label->setGeometry(geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
     return label;
 }
 

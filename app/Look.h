@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QString>
 
 // The game's fonts and colours, named as its layouts name them. Fonts are
@@ -48,3 +49,28 @@ inline QFont MsSansSerif(int pixels, Style style = Style::Regular) {
 }
 
 } // namespace fivaro::look
+
+namespace fivaro {
+
+inline QColor TextColor(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
+
+inline void SetTextColor(QLabel& label, const QColor& color) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, color);
+    label.setPalette(palette);
+}
+
+// A fixed label whose text may come from the players: shown as typed, never as
+// markup or a mnemonic.
+inline QLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
+                          const QString& text = {}, Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setText(text);
+    return label;
+}
+
+} // namespace fivaro

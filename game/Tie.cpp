@@ -69,17 +69,9 @@ QString FitIntoNameBox(const QString& names, const QFont& font) {
 
 QLabel* AddLabel(QVBoxLayout* layout, const char* name, int height, const QFont& font,
                  const QColor& color, const QString& text) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
+    QLabel* label = PlainLabel(nullptr, name, font, text);
     label->setFixedSize(LabelWidth, height);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignCenter);
-    // The names are the players' own text: markup and ampersands show as typed.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    SetTextColor(*label, color);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     return label;
 }

@@ -21,18 +21,10 @@ constexpr int LabelLeft = (ClientWidth - LabelWidth) / 2;
 
 void AddLabel(QWidget* parent, const char* name, int top, int height, const QFont& font,
               const QColor& color, const QString& text) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    QLabel* label = PlainLabel(parent, name, font, text);
     label->move(LabelLeft, top);
     label->setFixedSize(LabelWidth, height);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignCenter);
-    // The name is the player's own text: markup and ampersands show as typed.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    SetTextColor(*label, color);
 }
 
 } // namespace

@@ -16,12 +16,4 @@ void ScoreCellLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
 }
 
-QColor TextColor(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
-
-void SetTextColor(QLabel& label, const QColor& color) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, color);
-    label.setPalette(palette);
-}
-
 } // namespace fivaro

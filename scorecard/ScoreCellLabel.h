@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/Look.h"
 #include "rules/PlayerScores.h"
 
 namespace fivaro {
@@ -31,9 +32,5 @@ private:
     Category category_;
     Column column_;
 };
-
-// The colour a label's text is drawn in.
-QColor TextColor(const QLabel& label);
-void SetTextColor(QLabel& label, const QColor& color);
 
 } // namespace fivaro

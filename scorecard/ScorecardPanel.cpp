@@ -55,12 +55,8 @@ struct Caption {
 };
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    QLabel* label = PlainLabel(parent, name, font);
     label->setGeometry(geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 

@@ -24,12 +24,6 @@ constexpr int PanelHeight = 41;
 constexpr std::array<int, HighScoreRows> RowTops{32, 48, 64, 80, 96, 111, 127, 143, 159, 175};
 constexpr int RowHeight = 16;
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget.setPalette(palette);
-}
-
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -46,7 +40,7 @@ QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int t
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(look::Arial(13));
-    SetTextColour(*label, look::clBlack);
+    SetTextColor(*label, look::clBlack);
     return label;
 }
 
@@ -113,7 +107,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     Panel1->setObjectName("Panel1");
     QLabel* title = AddLabel(Panel1, "Fivaro Hall Of Fame", Panel1->rect(), Qt::AlignHCenter);
     title->setFont(look::Arial(29, look::Style::Bold));
-    SetTextColour(*title, look::clRed);
+    SetTextColor(*title, look::clRed);
 
     auto* tableArea = new QWidget(this);
     tableArea->setGeometry(0, PanelHeight, ClientWidth, ClientHeight - 2 * PanelHeight);
@@ -122,7 +116,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     for (auto [text, left] : {std::pair{"Player", 69}, {"Score", 167}, {"Date", 258}}) {
         auto* heading = new QLabel(text, table);
         heading->setFont(look::Arial(16, look::Style::Bold));
-        SetTextColour(*heading, look::clBlue);
+        SetTextColor(*heading, look::clBlue);
         heading->adjustSize();
         heading->move(left, 5);
     }
