@@ -106,7 +106,11 @@ ScorecardPanel::ScorecardPanel(QWidget* parent) : QFrame(parent) {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setElideMode(Qt::ElideRight);
-    tabs_->setStyleSheet("QTabBar::tab { height: 17px; padding: 0 6px; }"
+    // The tabs hang from the bottom edge of the card; the selected one is of
+    // a piece with the silver card above it.
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setStyleSheet("QTabBar::tab { height: 17px; padding: 0 8px; background: #a8a8a8;"
+                         " border: 1px solid #808080; border-top: none; }"
                          "QTabBar::tab:selected { background: #c0c0c0; }");
 }
 
