@@ -60,7 +60,9 @@ void TfrmFivaro::ShowCurrentPlayer() {
 void TfrmFivaro::EndTurn() {
     const int selected = currentPlayer_;
     const TPlayerScores& card = players_->Card(selected);
-    players_->SetCaption(selected, QString("%1 (%2)").arg(FromUtf8(card.Name)).arg(card.TotalScore));
+    // One arg() call for both: a name may itself contain "%1" or "%2".
+    players_->SetCaption(
+        selected, QString("%1 (%2)").arg(FromUtf8(card.Name), QString::number(card.TotalScore)));
 
     if (selected == players_->Count() - 1 && CheckEndOfGame())
         return;

@@ -7,8 +7,8 @@
 
 namespace fivaro {
 
-// A label of the scorecard grid. The 39 score cells answer a double click;
-// the total labels are the same kind of label without a cell.
+// One of the 39 score cells of the grid: it knows its cell and answers a
+// double click, which is how a roll is entered.
 class ScoreCellLabel : public QLabel {
     Q_OBJECT
 public:

@@ -10,15 +10,88 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Dice.h"
+#include "app/MessageBoxes.h"
 #include "dice/Mhdc200.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 
 namespace fivaro::testing {
+
+// Passes every box on to the scripted boxes, first letting a test look at the
+// window as it stands at the moment the box appears.
+class WatchedMessageBoxes : public MessageBoxes {
+public:
+    explicit WatchedMessageBoxes(MessageBoxes& inner) : inner_(inner) {}
+
+    std::function<void(const QString& text)> onShown;
+
+    void Information(const QString& text) override {
+        Watch(text);
+        inner_.Information(text);
+    }
+    void Error(const QString& text) override {
+        Watch(text);
+        inner_.Error(text);
+    }
+    bool Confirm(const QString& text) override {
+        Watch(text);
+        return inner_.Confirm(text);
+    }
+    bool AskInformation(const QString& text) override {
+        Watch(text);
+        return inner_.AskInformation(text);
+    }
+
+private:
+    void Watch(const QString& text) {
+        if (onShown)
+            onShown(text);
+    }
+
+    MessageBoxes& inner_;
+};
+
+inline const std::string BlackText = "#000000";
+inline const std::string RedText = "#ff0000";
+
+// The words that name the grid's labels, row by row.
+inline const QStringList CellWords{"Ones",  "Twos",      "Threes",   "Fours",     "Fives",
+                                   "Sixes", "ThreeKind", "FourKind", "FullHouse", "SmStr",
+                                   "LgStr", "Fv",        "Chance"};
+inline const QStringList TotalWords{"USTotal",     "Bonus",    "USGTotal",   "LSTotal",
+                                    "USTotalXfer", "ULSTotal", "ComboTotal", "BonusFV"};
+
+inline QStringList CellNames() {
+    QStringList names;
+    for (const QString& word : CellWords)
+        for (int column = 1; column <= 3; ++column)
+            names << word + QString::number(column);
+    return names;
+}
+
+// Every total label: eight rows of three and the grand total.
+inline QStringList TotalNames() {
+    QStringList names;
+    for (const QString& word : TotalWords)
+        for (int column = 1; column <= 3; ++column)
+            names << word + QString::number(column);
+    names << "GrandTotal";
+    return names;
+}
+
+inline QStringList CategoryLabelNames() {
+    QStringList names;
+    for (const QString& word : CellWords)
+        names << "lbl" + word;
+    return names;
+}
 
 // The real main window with a seeded generator, a settings file in a fresh
 // folder and scripted boxes and dialogs; the helpers act as a player would.
@@ -45,6 +118,13 @@ protected:
     void CreateWindow(std::uint32_t seed = 20261222) {
         window = std::make_unique<TfrmFivaro>(
             FivaroServices{boxes, dialogs, SettingsFile(SettingsPath()), FaceGenerator(seed)});
+        window->show();
+    }
+
+    // Like CreateWindow, with every box passed through `watchedBoxes` first.
+    void CreateWatchedWindow(std::uint32_t seed = 20261222) {
+        window = std::make_unique<TfrmFivaro>(FivaroServices{
+            watchedBoxes, dialogs, SettingsFile(SettingsPath()), FaceGenerator(seed)});
         window->show();
     }
 
@@ -91,9 +171,76 @@ protected:
 
     bool Selected(int number) const { return Die(number).TopSideColor() == QColor(0, 128, 128); }
 
+    // Gives the dice the faces that the next entry reads.
+    void SetFaces(const DiceFaces& faces) {
+        for (int number = 1; number <= 5; ++number)
+            Die(number).setValue(faces[static_cast<std::size_t>(number - 1)]);
+    }
+
+    // One turn of the current player: the first roll, the dice set to these
+    // faces and the entry in the cell, confirmed where the game asks.
+    void PlayTurn(const QString& cell, const DiceFaces& faces) {
+        Roll();
+        SetFaces(faces);
+        if (Tabs().count() > 1)
+            boxes.Answer(true);
+        DoubleClick(cell);
+    }
+
+    // Texts and colours as std::string, so that a failing check prints them readably.
+    std::string Text(const QString& label) const { return LabelText(label).toStdString(); }
+    std::string ColourOf(const QString& label) const {
+        return TextColor(Find<QLabel>(label)).name().toStdString();
+    }
+    bool IsRed(const QString& label) const { return ColourOf(label) == RedText; }
+
+    // The category captions shown red, in the order of the card.
+    std::vector<std::string> RedCategories() const {
+        std::vector<std::string> red;
+        for (const QString& label : CategoryLabelNames())
+            if (IsRed(label))
+                red.push_back(label.toStdString());
+        return red;
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const QString& text : boxes.Texts())
+            texts.push_back(text.toStdString());
+        return texts;
+    }
+
+    // What the player sees of the game, one line per thing, for comparing the
+    // window before and after an action. The Undo command is left out.
+    std::vector<std::string> Scene() const {
+        std::vector<std::string> lines;
+        const auto add = [&lines](const QString& line) { lines.push_back(line.toStdString()); };
+        add(QString("rolls %1, %2 %3")
+                .arg(QString::number(window->Rolls()), RollButton().text(),
+                     RollButton().isEnabled() ? "enabled" : "disabled"));
+        for (int number = 1; number <= 5; ++number)
+            add(QString("die %1: %2 %3 %4")
+                    .arg(QString::number(number), QString::number(Die(number).Value()),
+                         Die(number).isHidden() ? "hidden" : "shown",
+                         Selected(number) ? "selected" : "unselected"));
+        for (int tab = 0; tab < Tabs().count(); ++tab)
+            add(QString("tab %1: %2%3")
+                    .arg(QString::number(tab), Tabs().tabText(tab),
+                         tab == Tabs().currentIndex() ? " (on view)" : ""));
+        add("current " + LabelText("txtCurrentPlayer") + ", next " + LabelText("txtNextUp"));
+        // The colour of an empty cell never shows.
+        for (const QString& name : CellNames() + TotalNames())
+            add(name + " " + LabelText(name) +
+                (LabelText(name).isEmpty() ? "" : " " + TextColor(Find<QLabel>(name)).name()));
+        for (const QString& name : CategoryLabelNames())
+            add(name + " " + TextColor(Find<QLabel>(name)).name());
+        return lines;
+    }
+
     QTemporaryDir configDir;
     ScriptedMessageBoxes boxes;
     ScriptedModalRunner dialogs;
+    WatchedMessageBoxes watchedBoxes{boxes};
     std::unique_ptr<TfrmFivaro> window;
 };
 
