@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "app/Dice.h"
@@ -9,6 +10,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("triple-fivaro");
     QApplication::setApplicationDisplayName("Triple Fivaro");
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/triple-fivaro-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.triplefivaro.TripleFivaro");
     // One look on every desktop, close to the flat grey of the game's layout.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 

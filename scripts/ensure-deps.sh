@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-dejavu-core
+  desktop-file-utils appstream
   "$@"
 )
 
