@@ -40,9 +40,11 @@ bool TfrmFivaro::CheckEndOfGame() {
         services_.dialogs.Run(dialog);
     }
 
-    // The game is over whatever follows: no more rolls on its cards.
+    // The game is over whatever follows: no more rolls on its cards, and no
+    // entry of it to take back.
     currentPlayer_ = -1;
     RollBtn->setEnabled(false);
+    menu_.Undo1->setEnabled(false);
 
     if (auto error = UpdateHighScores()) {
         services_.boxes.Error(*error);

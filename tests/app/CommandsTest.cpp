@@ -1,0 +1,316 @@
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "app/About.h"
+#include "app/HelpViewer.h"
+#include "storage/Top10.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace fivaro;
+using namespace fivaro::testing;
+
+namespace {
+
+using Kind = ScriptedMessageBoxes::Kind;
+
+const QString SamePlayersText = "Do you want to play with the same players?";
+const QString QuitText = "Are you sure you want to quit?";
+const QString ClearQuestion = "Are you sure you want to delete all previous high scores?";
+
+// An environment variable set for one test and put back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+QStringList FirstRow(const QDialog& dialog) {
+    QStringList row;
+    for (const char* name : {"Player1", "Score1", "Date1"}) {
+        const auto* label = dialog.findChild<QLabel*>(name);
+        row << (label ? label->text() : QString("(no %1)").arg(name));
+    }
+    return row;
+}
+
+void Click(QDialog& dialog, const char* button) {
+    auto* found = dialog.findChild<QPushButton*>(button);
+    ASSERT_NE(found, nullptr) << button;
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+class Commands : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dataDir.isValid());
+        // The help file is looked for in the data folders as well; these keep
+        // the tests from ever finding an installed one.
+        dataHome = std::make_unique<ScopedEnv>("XDG_DATA_HOME", dataDir.filePath("home").toUtf8());
+        dataDirs = std::make_unique<ScopedEnv>("XDG_DATA_DIRS", dataDir.filePath("dirs").toUtf8());
+    }
+    void TearDown() override {
+        window.reset();
+        dataDirs.reset();
+        dataHome.reset();
+    }
+
+    QStringList Captions() const {
+        QStringList captions;
+        for (int i = 0; i < Tabs().count(); ++i)
+            captions << Tabs().tabText(i);
+        return captions;
+    }
+
+    // Looks at every card by selecting its tab, the one on view last: selecting
+    // the tab that is already selected would not show its card afresh.
+    bool EveryCardEmpty() {
+        const int onView = Tabs().currentIndex();
+        bool empty = true;
+        for (int step = 1; step <= Tabs().count(); ++step) {
+            SelectTab((onView + step) % Tabs().count());
+            for (const QString& cell : CellNames())
+                empty = empty && LabelText(cell).isEmpty();
+            empty = empty && LabelText("GrandTotal") == "0";
+        }
+        return empty;
+    }
+
+    // Two players: Ann and Bob have each entered a roll, and Ann has rolled
+    // twice in her second turn with a die marked.
+    void StartAndPlayIntoASecondTurn() {
+        StartGameWith({"Ann", "Bob"});
+        PlayTurn("Chance1", {6, 6, 5, 5, 4});
+        PlayTurn("Sixes2", {6, 6, 6, 1, 2});
+        Roll();
+        ClickDie(2);
+        Roll();
+        ClickDie(4);
+    }
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<ScopedEnv> dataHome, dataDirs;
+};
+
+TEST_F(Commands, NewGameMidTurnClearsEveryCardBeforeAskingAndLeavesTheDice) {
+    struct Case {
+        const char* what;
+        bool samePlayers;
+        QStringList playersAfter;
+    };
+    const Case cases[] = {
+        {"the same players", true, {"Ann", "Bob"}},
+        {"new players", false, {"Cid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        CreateWatchedWindow();
+        StartAndPlayIntoASecondTurn();
+        const DiceFaces dice = window->DiceValues();
+
+        QStringList captionsAsked;
+        QString playersAsked = "?";
+        bool emptyAsked = false;
+        watchedBoxes.onShown = [&](const QString&) {
+            captionsAsked = Captions();
+            playersAsked = LabelText("txtCurrentPlayer") + LabelText("txtNextUp");
+            emptyAsked = EveryCardEmpty();
+        };
+        int tabsInDialog = -1;
+        if (!c.samePlayers)
+            dialogs.Then([&](QDialog& dialog) {
+                tabsInDialog = Tabs().count();
+                EnterPlayers(dialog, c.playersAfter);
+            });
+        boxes.Clear();
+        boxes.Answer(c.samePlayers);
+        const int runsBefore = dialogs.runs;
+
+        Trigger("NewGame1");
+        watchedBoxes.onShown = nullptr;
+
+        // Asked once, at once: no result, no high scores for the game given up.
+        EXPECT_EQ(boxes.Texts(), QStringList{SamePlayersText});
+        EXPECT_EQ(boxes.shown.front().kind, Kind::Confirm);
+        EXPECT_EQ(dialogs.runs - runsBefore, c.samePlayers ? 0 : 1);
+        EXPECT_FALSE(SettingsText().contains("Top10"));
+        EXPECT_EQ(captionsAsked, (QStringList{"Ann", "Bob"}));
+        EXPECT_EQ(playersAsked, "");
+        EXPECT_TRUE(emptyAsked);
+        EXPECT_EQ(tabsInDialog, c.samePlayers ? -1 : 0);
+
+        EXPECT_EQ(Captions(), c.playersAfter);
+        EXPECT_EQ(Tabs().currentIndex(), 0);
+        EXPECT_EQ(LabelText("txtCurrentPlayer"), c.playersAfter.front());
+        EXPECT_TRUE(EveryCardEmpty());
+        EXPECT_EQ(RollButton().text(), "&Roll #1");
+        EXPECT_TRUE(RollButton().isEnabled());
+        EXPECT_EQ(window->DiceValues(), dice);
+        for (int number = 1; number <= 5; ++number)
+            EXPECT_TRUE(Die(number).isVisible()) << number;
+        EXPECT_TRUE(boxes.answers.empty());
+        EXPECT_TRUE(dialogs.actions.empty());
+    }
+}
+
+TEST_F(Commands, ExitAsksFirstAndOnlyYesClosesTheWindow) {
+    struct Case {
+        const char* what;
+        bool yes;
+    };
+    const Case cases[] = {{"No", false}, {"Yes", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        StartAndPlayIntoASecondTurn();
+        const std::vector<std::string> before = Scene();
+        const bool undoBefore = Action("Undo1").isEnabled();
+        boxes.Clear();
+        boxes.Answer(c.yes);
+
+        Trigger("Options1");
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, Kind::Confirm);
+        EXPECT_EQ(boxes.shown[0].text, QuitText);
+        EXPECT_EQ(window->isHidden(), c.yes);
+        EXPECT_EQ(Scene(), before);
+        EXPECT_EQ(Action("Undo1").isEnabled(), undoBefore);
+    }
+}
+
+TEST_F(Commands, HighScoresAndAboutOpenTheirDialogsOverTheGame) {
+    struct Case {
+        const char* action;
+        const char* dialogClass;
+        const char* okButton;
+    };
+    const Case cases[] = {
+        {"HighScores1", TfrmTop10::staticMetaObject.className(), "OkBtn"},
+        {"AboutFivaro1", TfrmAbout::staticMetaObject.className(), "BitBtn1"},
+    };
+    StartAndPlayIntoASecondTurn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::vector<std::string> before = Scene();
+        boxes.Clear();
+        QString shown;
+        const QWidget* owner = nullptr;
+        int result = -1;
+        dialogs.Then([&](QDialog& dialog) {
+            shown = dialog.metaObject()->className();
+            owner = dialog.parentWidget();
+            Click(dialog, c.okButton);
+            result = dialog.result();
+        });
+
+        Trigger(c.action);
+
+        EXPECT_EQ(shown, c.dialogClass);
+        EXPECT_EQ(owner, window.get());
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(dialogs.actions.empty());
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(Scene(), before);
+    }
+}
+
+TEST_F(Commands, HighScoresShowsTheStoredTableAndClearsItOnlyWhenConfirmed) {
+    const QStringList stored{"Ann", "120", "Mar 07, 1996"};
+    struct Case {
+        const char* what;
+        bool yes;
+        QStringList firstRowAfter;
+    };
+    const Case cases[] = {
+        {"answered No", false, stored},
+        {"answered Yes", true, {" --- ", "0", " --- "}},
+    };
+    StartGameWith({"Ann"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings("[Top10]\nName1=Ann\nScore1=120\nDate1=Mar 07, 1996\n");
+        boxes.Clear();
+        boxes.Answer(c.yes);
+        QStringList rowBefore, rowAfter;
+        bool openAfterClear = false;
+        dialogs.Then([&](QDialog& dialog) {
+            rowBefore = FirstRow(dialog);
+            Click(dialog, "ClearBtn");
+            rowAfter = FirstRow(dialog);
+            openAfterClear = dialog.isVisible();
+            Click(dialog, "OkBtn");
+        });
+
+        Trigger("HighScores1");
+
+        EXPECT_EQ(rowBefore, stored);
+        EXPECT_EQ(rowAfter, c.firstRowAfter);
+        EXPECT_TRUE(openAfterClear);
+        EXPECT_EQ(boxes.Texts(), QStringList{ClearQuestion});
+        EXPECT_EQ(SettingsText().contains("[Top10]"), !c.yes);
+        EXPECT_TRUE(boxes.answers.empty());
+    }
+}
+
+TEST_F(Commands, ContentsOpensTheHelpFileAtItsContentsTopic) {
+    // Enough text above the topic that the viewer has to scroll to show it.
+    QByteArray html = "<html><body><h1>Preface</h1>";
+    for (int i = 0; i < 200; ++i)
+        html += "<p>Filler paragraph.</p>";
+    html += "<h1><a name=\"Contents\"></a>The contents</h1>";
+    for (int i = 0; i < 200; ++i)
+        html += "<p>More filler.</p>";
+    html += "</body></html>";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(folder.startsWith(dataDir.path())) << folder.toStdString();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + "/FIVARO.HLP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(html);
+    file.close();
+    StartGameWith({"Ann"});
+
+    Trigger("Contents1");
+
+    EXPECT_TRUE(boxes.shown.empty());
+    auto* viewer = window->findChild<HelpViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    auto* browser = viewer->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "The contents");
+}
+
+TEST_F(Commands, ContentsWithoutTheHelpFileSaysSo) {
+    ASSERT_EQ(HelpViewer::FindHelpFile("FIVARO.HLP"), "") << "a help file where the test looks";
+    StartGameWith({"Ann"});
+
+    Trigger("Contents1");
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.contains("FIVARO.HLP")) << boxes.shown[0].text.toStdString();
+    const auto* viewer = window->findChild<HelpViewer*>();
+    EXPECT_TRUE(!viewer || viewer->isHidden());
+    EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace
