@@ -107,6 +107,11 @@ struct LineInfo {
 };
 
 LineInfo Classify(std::string_view line) {
+    // A byte-order mark means something only at the very start of the file.
+    // One left inside (two files pasted together) is read past wherever it
+    // stands, so that a line reads the same once an edit makes it the first.
+    const std::size_t offset = line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    line.remove_prefix(offset);
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
         return {};
@@ -122,7 +127,7 @@ LineInfo Classify(std::string_view line) {
     const std::string_view name = Trim(line.substr(0, equals));
     if (name.empty())
         return {};
-    return {LineKind::Key, name, equals + 1};
+    return {LineKind::Key, name, offset + equals + 1};
 }
 
 } // namespace

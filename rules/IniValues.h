@@ -47,15 +47,17 @@ std::string DecodeProfileValue(std::string_view raw);
 // "[" and holds a "]" opens the section named between them; a line holding "="
 // that starts with neither "[", ";" nor "#" gives the key named before the
 // first "=" the value after it. Names are trimmed and matched with ASCII
-// letters taken without regard to case. Every other line (comments, blank
-// lines, anything unreadable, keys before the first section) is kept verbatim,
-// and so are the byte-order mark and the line endings: Serialize() gives back
-// the parsed bytes exactly until something is changed.
+// letters taken without regard to case. A byte-order mark at the start of any
+// line is read past. Every other line (comments, blank lines, anything
+// unreadable, keys before the first section) is kept verbatim, and so are the
+// byte-order mark and the line endings: Serialize() gives back the parsed bytes
+// exactly until something is changed.
 //
 // Of several sections with one name only the first counts, and within it the
 // first of several keys with one name. Section and key names given to the
 // members are the program's own: non-empty, without line breaks, "=", "[" or
-// "]", and not starting with ";" or "#".
+// "]", not starting with ";", "#" or a byte-order mark, and not starting or
+// ending with a blank.
 class IniDocument {
 public:
     static IniDocument Parse(std::string_view bytes);

@@ -291,6 +291,15 @@ TEST(IniDocument, EraseSectionRemovesItsHeaderAndKeysOnly) {
     }
 }
 
+TEST(IniDocument, AByteOrderMarkInsideTheFileReadsTheSameBeforeAndAfterAnErase) {
+    // Two files pasted together: the second one's mark now stands mid-file.
+    IniDocument document =
+        IniDocument::Parse("[Top10]\nName1=Ann\n\xEF\xBB\xBF[Options]\nQuickRoll=1\n");
+    EXPECT_EQ(document.Value("Options", "QuickRoll"), "1");
+    document.EraseSection("Top10");
+    EXPECT_EQ(IniDocument::Parse(document.Serialize()).Value("Options", "QuickRoll"), "1");
+}
+
 // Documents and values stitched from the pieces that matter to the format, so
 // that odd combinations turn up that no hand-written case thought of.
 TEST(IniDocument, AnyDocumentKeepsEveryOtherValueWhenOneChanges) {
