@@ -27,7 +27,7 @@ std::vector<HighScoreEntry> FreshTable() {
 std::vector<HighScoreEntry> StoredTable(std::initializer_list<std::int16_t> scores) {
     std::vector<HighScoreEntry> rows;
     for (std::int16_t score : scores)
-        rows.push_back({"R" + std::to_string(rows.size() + 1), score, "Jan 01, 1990"});
+        rows.push_back({std::string("R").append(std::to_string(rows.size() + 1)), score, "Jan 01, 1990"});
     return rows;
 }
 
