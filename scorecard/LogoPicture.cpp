@@ -81,7 +81,18 @@ LogoPicture::LogoPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void LogoPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        DrawLogo(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+void LogoPicture::DrawLogo(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     for (const DiePlacement& die : Dice)
