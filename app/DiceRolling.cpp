@@ -82,8 +82,10 @@ void TfrmFivaro::RollPasses(bool allDice) {
     const int passes = RollSteps;
     for (int pass = 1; pass <= passes; ++pass) {
         // Let the previous pass show and let clicks on the dice change which
-        // of them this pass rolls.
-        QCoreApplication::processEvents();
+        // of them this pass rolls. Before the first pass there is nothing to
+        // show but the faces of the turn before, which would only flash.
+        if (pass > 1)
+            QCoreApplication::processEvents();
         for (TMhDice* die : MhDice)
             if (allDice || DieRolls(IsSelected(*die), RollSelected, RollCount))
                 die->setValue(services_.faces.NextFace());
