@@ -32,18 +32,14 @@ std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings) {
 std::optional<QString> WriteHighScores(SettingsFile& settings,
                                        const std::vector<HighScoreEntry>& rows) {
     const int count = std::min(static_cast<int>(rows.size()), HighScoreRows);
+    std::vector<std::pair<QString, QString>> keys;
     for (int row = 1; row <= count; ++row) {
         const HighScoreEntry& entry = rows[static_cast<std::size_t>(row - 1)];
-        if (auto error = settings.WriteText(HighScoreSection, Key("Name", row),
-                                            QString::fromStdString(entry.Name)))
-            return error;
-        if (auto error = settings.WriteInt(HighScoreSection, Key("Score", row), entry.Score))
-            return error;
-        if (auto error = settings.WriteText(HighScoreSection, Key("Date", row),
-                                            QString::fromStdString(entry.Date)))
-            return error;
+        keys.emplace_back(Key("Name", row), QString::fromStdString(entry.Name));
+        keys.emplace_back(Key("Score", row), QString::number(entry.Score));
+        keys.emplace_back(Key("Date", row), QString::fromStdString(entry.Date));
     }
-    return std::nullopt;
+    return settings.WriteTexts(HighScoreSection, keys);
 }
 
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings) {

@@ -27,7 +27,8 @@ struct HighScoreRowText {
 std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings);
 
 // Writes the rows back as rows 1 to 10, key by key in the order Name, Score,
-// Date; stops at the first refused write and returns its message.
+// Date, in one replacement of the file: a refused write leaves the whole old
+// table in place, never half a merge.
 [[nodiscard]] std::optional<QString> WriteHighScores(SettingsFile& settings,
                                                      const std::vector<HighScoreEntry>& rows);
 

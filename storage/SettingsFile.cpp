@@ -29,6 +29,15 @@ std::optional<std::string> ReadBytes(const QString& path) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// A value that is no valid UTF-8 was saved by an editor set to an 8-bit code
+// page, as Windows editors long were. Read as UTF-8 its accented letters would
+// turn into replacement characters, and the next write of the table would
+// store those for good; read as Latin-1 they stay the letters they were.
+std::string AsUtf8(const std::string& value) {
+    const QByteArrayView bytes(value.data(), static_cast<qsizetype>(value.size()));
+    return bytes.isValidUtf8() ? value : QString::fromLatin1(bytes).toStdString();
+}
+
 IniDocument Load(const QString& path) {
     return IniDocument::Parse(ReadBytes(path).value_or(""));
 }
@@ -50,12 +59,15 @@ template <typename Edit> std::optional<QString> Rewrite(const QString& path, Edi
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return refused;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the system refuses (a full disk) fails here.
+    // Through the buffer the failure would only come when commit() flushes it,
+    // and Qt 6.4's commit() then still puts the short or empty temporary file
+    // in the place of the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return refused;
-    // A failed write is remembered by QSaveFile and makes commit() discard the
-    // temporary file, so the old file stays as it was.
-    file.write(content.data(), static_cast<qint64>(content.size()));
-    if (!file.commit())
+    const auto size = static_cast<qint64>(content.size());
+    // Without commit() the temporary file goes with `file`; the old file stays.
+    if (file.write(content.data(), size) != size || !file.commit())
         return refused;
     return std::nullopt;
 }
@@ -78,7 +90,7 @@ QString SettingsFile::ReadText(const QString& section, const QString& key,
     const std::optional<std::string> value =
         Load(path_).Value(section.toStdString(), key.toStdString());
     return QString::fromStdString(
-        CutToCharacters(value ? *value : fallback.toStdString(), MaxProfileTextLength));
+        CutToCharacters(value ? AsUtf8(*value) : fallback.toStdString(), MaxProfileTextLength));
 }
 
 std::int16_t SettingsFile::ReadInt(const QString& section, const QString& key,
@@ -98,6 +110,15 @@ std::optional<QString> SettingsFile::WriteText(const QString& section, const QSt
 std::optional<QString> SettingsFile::WriteInt(const QString& section, const QString& key,
                                               std::int16_t value) {
     return WriteText(section, key, QString::number(value));
+}
+
+std::optional<QString>
+SettingsFile::WriteTexts(const QString& section,
+                         const std::vector<std::pair<QString, QString>>& values) {
+    return Rewrite(path_, [&](IniDocument& document) {
+        for (const auto& [key, value] : values)
+            document.SetValue(section.toStdString(), key.toStdString(), value.toStdString());
+    });
 }
 
 std::optional<QString> SettingsFile::EraseSection(const QString& section) {

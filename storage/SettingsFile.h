@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace fivaro {
 
@@ -33,6 +35,10 @@ public:
                                                    const QString& value);
     [[nodiscard]] std::optional<QString> WriteInt(const QString& section, const QString& key,
                                                   std::int16_t value);
+    // Several keys of one section in one replacement of the file, in the
+    // order given: either all of them are written or none is.
+    [[nodiscard]] std::optional<QString>
+    WriteTexts(const QString& section, const std::vector<std::pair<QString, QString>>& values);
     // Also writes the file when the section is absent, so that a file which
     // cannot be written is reported rather than passed over.
     [[nodiscard]] std::optional<QString> EraseSection(const QString& section);
