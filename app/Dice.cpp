@@ -1,5 +1,7 @@
 #include "app/Dice.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "app/Look.h"
 #include "app/MessageBoxes.h"
@@ -34,6 +38,43 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QRect& geometry, 
     QLabel* label = PlainLabel(parent, name, font, text, alignment);
     label->setGeometry(geometry);
     return label;
+}
+
+// The player panel's values are set from several handlers; a screen reader
+// hears each with the caption it stands under ("Current player: Ann (12)"),
+// read from the label's text whenever asked, so it never goes stale. QLabel
+// itself announces every change of its text.
+constexpr char SpokenCaption[] = "fivaroSpokenCaption";
+
+class CaptionedValueAccessible : public QAccessibleWidget {
+public:
+    CaptionedValueAccessible(QLabel* label, QString caption)
+        : QAccessibleWidget(label, QAccessible::StaticText), caption_(std::move(caption)) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString value = static_cast<QLabel*>(widget())->text();
+        return value.isEmpty() ? QString() : caption_ + ": " + value;
+    }
+
+private:
+    QString caption_;
+};
+
+QAccessibleInterface* CaptionedValueFactory(const QString& className, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    const QVariant caption = object->property(SpokenCaption);
+    if (!label || className != QLatin1String("QLabel") || !caption.isValid())
+        return nullptr;
+    return new CaptionedValueAccessible(label, caption.toString());
+}
+
+// Must run before anything asks for the label's accessible interface, which is made once.
+void SpeakWithCaption(QLabel& label, const QString& caption) {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(CaptionedValueFactory), true);
+    label.setProperty(SpokenCaption, caption);
 }
 
 } // namespace
@@ -86,6 +127,7 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     for (std::size_t i = 0; i < MhDice.size(); ++i) {
         auto* die = new TMhDice(pnlTable);
         die->setObjectName(QString("MhDice%1").arg(i + 1));
+        die->SetNumber(static_cast<int>(i + 1));
         die->move(DicePositions[i]);
         connect(die, &TMhDice::Click, this, [this, die] { ToggleDie(*die); });
         MhDice[i] = die;
@@ -99,6 +141,7 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     black.setColor(QPalette::ButtonText, look::clBlack);
     RollBtn->setPalette(black);
     RollBtn->setAutoDefault(false);
+    RollBtn->setAccessibleDescription("Rolls the dice; the third roll is the last of a turn");
 }
 
 void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
@@ -116,6 +159,9 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
                               Qt::AlignLeft | Qt::AlignVCenter);
     txtNextUp = AddPanelLabel(Panel1, "txtNextUp", {7, 58, 125, 18},
                               look::Arial(13, Style::Italic), {}, Qt::AlignCenter);
+    Panel1->setAccessibleName("Players");
+    SpeakWithCaption(*txtCurrentPlayer, "Current player");
+    SpeakWithCaption(*txtNextUp, "Next up");
 }
 
 void TfrmFivaro::ConnectCommands() {

@@ -73,7 +73,7 @@ void TfrmFivaro::ScoreChosenCell() {
         if (category != Category::Fivaro)
             SetTextColor(*cell, look::clBlack);
         const int score = CategoryScore(category, dice);
-        cell->setText(QString::number(score));
+        cell->SetScoreText(QString::number(score));
         card.Score(category, column) = static_cast<std::int16_t>(score);
         if (std::int16_t* mark = card.Mark(category, column);
             mark && score != 0 && IsBonusFivaro(card, dice)) {

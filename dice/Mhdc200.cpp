@@ -1,11 +1,15 @@
 #include "dice/Mhdc200.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <array>
+
+#include "app/Look.h"
 
 namespace fivaro {
 
@@ -54,11 +58,43 @@ QPainterPath Polygon(std::initializer_list<QPointF> corners) {
     return path;
 }
 
+// A screen reader sees the die as a button, so it can press it as a player
+// clicks it; a hidden die takes no press, as it takes no click.
+class DieAccessible : public QAccessibleWidget {
+public:
+    explicit DieAccessible(TMhDice* die) : QAccessibleWidget(die, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        auto* die = static_cast<TMhDice*>(widget());
+        if (die->isVisible())
+            emit die->Click();
+    }
+};
+
+QAccessibleInterface* DieAccessibleFactory(const QString& className, QObject* object) {
+    auto* die = qobject_cast<TMhDice*>(object);
+    if (die && className == QLatin1String(TMhDice::staticMetaObject.className()))
+        return new DieAccessible(die);
+    return nullptr;
+}
+
 } // namespace
 
 TMhDice::TMhDice(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(DieAccessibleFactory), true);
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription("Click or press Space to mark this die");
+    UpdateAccessibleName();
     // Hiding explicitly, not just being created hidden, keeps the die hidden
     // when its parent is shown: the table shows no dice before the first roll.
     hide();
@@ -69,11 +105,18 @@ void TMhDice::setValue(int value) {
     if (stored == value_)
         return;
     value_ = stored;
+    UpdateAccessibleName();
     update();
+}
+
+void TMhDice::SetNumber(int number) {
+    number_ = number;
+    UpdateAccessibleName();
 }
 
 void TMhDice::setTopSideColor(const QColor& color) {
     setColor(topSideColor_, color);
+    UpdateAccessibleName();
 }
 void TMhDice::setBackColor(const QColor& color) {
     setColor(backColor_, color);
@@ -93,6 +136,16 @@ void TMhDice::setColor(QColor& member, const QColor& color) {
         return;
     member = color;
     update();
+}
+
+// Spoken as "Die 3, showing 5, selected"; teal is the mark the game reads as selected.
+void TMhDice::UpdateAccessibleName() {
+    QString name = number_ > 0 ? QString("Die %1").arg(number_) : QString("Die");
+    name += value_ >= 1 && value_ <= FaceCount ? QString(", showing %1").arg(value_)
+                                               : QString(", blank");
+    if (topSideColor_ == look::clTeal)
+        name += ", selected";
+    setAccessibleName(name);
 }
 
 void TMhDice::paintEvent(QPaintEvent*) {

@@ -25,6 +25,11 @@ public:
 
     explicit TMhDice(QWidget* parent = nullptr);
 
+    // The die's place on the table, 1 to 5, by which a screen reader names it;
+    // 0 leaves it unnumbered.
+    int Number() const { return number_; }
+    void SetNumber(int number);
+
     // Stored in 16 bits like the card's integers, so a wider value wraps.
     // Only 1 to 6 draw pips; any other value reads back as written and shows
     // a blank face.
@@ -64,7 +69,9 @@ protected:
 
 private:
     void setColor(QColor& member, const QColor& color);
+    void UpdateAccessibleName();
 
+    int number_ = 0;
     std::int16_t value_ = 1;
     QColor topSideColor_{255, 255, 255};
     QColor backColor_{255, 255, 255};

@@ -81,15 +81,21 @@ QLabel* AddLabel(QVBoxLayout* layout, const char* name, int height, const QFont&
 TfrmTie::TfrmTie(const QString& names, std::int16_t score, QWidget* parent) : QDialog(parent) {
     setObjectName("frmTie");
     setWindowTitle("Game Over");
+    // A screen reader announces the result as the dialog opens.
+    setAccessibleName(QString("Game over: %1 tied with %2").arg(names, QString::number(score)));
+    setAccessibleDescription(
+        QString("We have a tie! %1 each had a score of %2.").arg(names, QString::number(score)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 6);
     layout->setSpacing(4);
     AddLabel(layout, "Label1", 28, look::Arial(24, Style::Italic), look::clBlack, "We have a tie!");
     const QFont namesFont = look::TimesNewRoman(19);
-    AddLabel(layout, "lblWinner", NamesHeight, namesFont, look::clRed,
-             FitIntoNameBox(names, namesFont))
-        ->setWordWrap(true);
+    QLabel* namesLabel = AddLabel(layout, "lblWinner", NamesHeight, namesFont, look::clRed,
+                                  FitIntoNameBox(names, namesFont));
+    namesLabel->setWordWrap(true);
+    // A screen reader hears every name, also those the box cuts off.
+    namesLabel->setAccessibleName(names);
     AddLabel(layout, "Label2", 20, look::Arial(16, Style::Italic), look::clBlack,
              "each had a score of");
     AddLabel(layout, "lblScore", 34, look::TimesNewRoman(29), look::clRed,

@@ -19,12 +19,13 @@ constexpr int ClientHeight = 160;
 constexpr int LabelWidth = 250;
 constexpr int LabelLeft = (ClientWidth - LabelWidth) / 2;
 
-void AddLabel(QWidget* parent, const char* name, int top, int height, const QFont& font,
-              const QColor& color, const QString& text) {
+QLabel* AddLabel(QWidget* parent, const char* name, int top, int height, const QFont& font,
+                 const QColor& color, const QString& text) {
     QLabel* label = PlainLabel(parent, name, font, text);
     label->move(LabelLeft, top);
     label->setFixedSize(LabelWidth, height);
     SetTextColor(*label, color);
+    return label;
 }
 
 } // namespace
@@ -33,14 +34,20 @@ TfrmWinner::TfrmWinner(const QString& name, std::int16_t score, QWidget* parent)
     setObjectName("frmWinner");
     setWindowTitle("Game Over");
     setFixedSize(ClientWidth, ClientHeight);
+    // A screen reader announces the result as the dialog opens.
+    setAccessibleName(QString("Game over: %1 won with %2").arg(name, QString::number(score)));
+    setAccessibleDescription(
+        QString("We have a winner! %1 had a score of %2.").arg(name, QString::number(score)));
 
     AddLabel(this, "lblWeHaveAWinner", 4, 28, look::Arial(24, Style::Italic), look::clBlack,
              "We have a winner!");
     // A name may be far wider than the label; cut off while centred it would
     // lose both ends, so it keeps its start and ends in an ellipsis instead.
     const QFont nameFont = look::TimesNewRoman(29);
+    // A screen reader hears the whole name the label cuts off.
     AddLabel(this, "lblWinner", 32, 34, nameFont, look::clRed,
-             QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, LabelWidth));
+             QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, LabelWidth))
+        ->setAccessibleName(name);
     AddLabel(this, "lblHadAScoreOf", 66, 20, look::Arial(16, Style::Italic), look::clBlack,
              "had a score of");
     AddLabel(this, "lblScore", 86, 34, look::TimesNewRoman(29), look::clRed,

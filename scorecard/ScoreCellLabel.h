@@ -7,6 +7,9 @@
 
 namespace fivaro {
 
+// How a screen reader names a column: "single", "double" or "triple".
+QString SpokenColumn(Column column);
+
 // One of the 39 score cells of the grid: it knows its cell and answers a
 // double click, which is how a roll is entered.
 class ScoreCellLabel : public QLabel {
@@ -17,6 +20,10 @@ public:
     Category CellCategory() const { return category_; }
     Column CellColumn() const { return column_; }
 
+    // What the cell shows, an entry or nothing. A screen reader hears the
+    // category, the column and the entry, and a red entry as a bonus Fivaro.
+    void SetScoreText(const QString& text);
+
     // While an entry is written into it, the chosen cell is opaque; at every
     // other time every cell is transparent.
     bool Transparent() const { return !autoFillBackground(); }
@@ -26,9 +33,12 @@ signals:
     void DoubleClicked(fivaro::ScoreCellLabel* cell);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void UpdateAccessibleName();
+
     Category category_;
     Column column_;
 };

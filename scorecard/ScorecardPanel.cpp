@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <string_view>
 #include <utility>
 
 #include "app/Look.h"
@@ -73,6 +74,49 @@ void ShrinkToFit(QLabel& label) {
 
 std::size_t Index(Category category) { return static_cast<std::size_t>(category) - 1; }
 std::size_t Index(Column column) { return static_cast<std::size_t>(column) - 1; }
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The rows of per-column totals, with the words a screen reader names them by;
+// the card's own captions lean on their place on the card ("Total" twice).
+struct TotalRowName {
+    std::array<QLabel*, ColumnCount> TotalLabels::*labels;
+    Triple CardTotals::*values;
+    const char* spoken;
+};
+
+constexpr std::array<TotalRowName, 8> TotalRowNames{{
+    {&TotalLabels::USTotal, &CardTotals::USTotal, "Upper section score"},
+    {&TotalLabels::Bonus, &CardTotals::Bonus, "Upper section bonus"},
+    {&TotalLabels::USGTotal, &CardTotals::USGTotal, "Upper section total"},
+    {&TotalLabels::LSTotal, &CardTotals::LSTotal, "Lower section total"},
+    {&TotalLabels::USTotalXfer, &CardTotals::USTotalXfer, "Upper section total carried down"},
+    {&TotalLabels::ULSTotal, &CardTotals::ULSTotal, "Upper and lower section total"},
+    {&TotalLabels::ComboTotal, &CardTotals::ComboTotal, "Weighted total"},
+    {&TotalLabels::BonusFV, &CardTotals::BonusFV, "Bonus Fivaros"},
+}};
+
+constexpr const char* GrandTotalName = "Grand Total";
+
+// Spoken as "Upper section total, double column, 63" or "Grand Total, 1670";
+// before the first card is shown the value is left out.
+void ShowTotal(QLabel& label, const QString& spoken, const QString& value) {
+    label.setText(value);
+    label.setAccessibleName(value.isEmpty() ? spoken : spoken + ", " + value);
+}
+
+void ShowTotal(QLabel& label, const char* row, Column column, const QString& value) {
+    ShowTotal(label, QString(row) + ", " + SpokenColumn(column) + " column", value);
+}
+
+// A red caption is a suggestion; the screen reader hears it with the caption.
+void ShowSuggested(QLabel& label, Category category, bool suggested) {
+    SetTextColor(label, suggested ? look::clRed : look::clBlack);
+    const QString caption = FromUtf8(CategoryCaption(category));
+    label.setAccessibleName(suggested ? caption + ", suggested" : caption);
+}
 
 } // namespace
 
@@ -148,9 +192,8 @@ void ScorecardPanel::AddCaptions() {
         const int left = IsUpper(category) ? 36 : 312;
         QLabel* label = MakeLabel(this, QString("lbl") + row.word,
                                   {left, row.captionTop, 133, CellHeight}, regular);
-        label->setText(QString::fromUtf8(CategoryCaption(category).data(),
-                                         static_cast<qsizetype>(CategoryCaption(category).size())));
-        SetTextColor(*label, look::clBlack);
+        label->setText(FromUtf8(CategoryCaption(category)));
+        ShowSuggested(*label, category, false);
         categoryLabels_[Index(category)] = label;
     }
 }
@@ -202,6 +245,10 @@ void ScorecardPanel::AddTotals() {
         SetTextColor(*label, look::clRed);
     totals_.GrandTotal =
         MakeLabel(this, "GrandTotal", {459, 255, 95, 17}, look::Arial(16, Style::Bold));
+    for (const TotalRowName& row : TotalRowNames)
+        for (Column column : AllColumns)
+            ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column, {});
+    ShowTotal(*totals_.GrandTotal, GrandTotalName, {});
 }
 
 ScoreCellLabel& ScorecardPanel::Cell(Category category, Column column) const {
@@ -217,33 +264,26 @@ void ScorecardPanel::ShowCard(TPlayerScores& card) {
         const Category category = cell->CellCategory();
         const Column column = cell->CellColumn();
         if (card.IsEmpty(category, column)) {
-            cell->clear();
+            cell->SetScoreText({});
             continue;
         }
-        const bool marked = category != Category::Fivaro && std::as_const(card).Mark(category, column) != Unmarked;
+        const bool marked =
+            category != Category::Fivaro && std::as_const(card).Mark(category, column) != Unmarked;
         SetTextColor(*cell, marked ? look::clRed : look::clBlack);
-        cell->setText(QString::number(card.Score(category, column)));
+        cell->SetScoreText(QString::number(card.Score(category, column)));
     }
 
     const CardTotals totals = ComputeTotals(card);
-    const auto show = [](const std::array<QLabel*, ColumnCount>& labels, const Triple& values) {
-        for (std::size_t k = 0; k < labels.size(); ++k)
-            labels[k]->setText(QString::number(values[k]));
-    };
-    show(totals_.USTotal, totals.USTotal);
-    show(totals_.LSTotal, totals.LSTotal);
-    show(totals_.Bonus, totals.Bonus);
-    show(totals_.USGTotal, totals.USGTotal);
-    show(totals_.USTotalXfer, totals.USTotalXfer);
-    show(totals_.ULSTotal, totals.ULSTotal);
-    show(totals_.ComboTotal, totals.ComboTotal);
-    show(totals_.BonusFV, totals.BonusFV);
-    totals_.GrandTotal->setText(QString::number(totals.GrandTotal));
+    for (const TotalRowName& row : TotalRowNames)
+        for (Column column : AllColumns)
+            ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column,
+                      QString::number((totals.*row.values)[Index(column)]));
+    ShowTotal(*totals_.GrandTotal, GrandTotalName, QString::number(totals.GrandTotal));
 }
 
 void ScorecardPanel::ClearScoringSuggestions() {
-    for (QLabel* label : categoryLabels_)
-        SetTextColor(*label, look::clBlack);
+    for (Category category : AllCategories)
+        ShowSuggested(CategoryLabel(category), category, false);
 }
 
 bool ScorecardPanel::RowHasOpenCell(Category category) const {
@@ -257,7 +297,7 @@ void ScorecardPanel::ShowScoringSuggestions(const DiceFaces& dice) {
     ClearScoringSuggestions();
     for (Category category : AllCategories)
         if (CategoryScore(category, dice) != 0 && RowHasOpenCell(category))
-            SetTextColor(CategoryLabel(category), look::clRed);
+            ShowSuggested(CategoryLabel(category), category, true);
 }
 
 } // namespace fivaro

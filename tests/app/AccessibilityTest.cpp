@@ -1,0 +1,300 @@
+#include <QAccessible>
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "game/Tie.h"
+#include "game/Winner.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace fivaro;
+using namespace fivaro::testing;
+
+namespace {
+
+// What a screen reader reads of a control, through Qt's accessibility interface.
+QAccessibleInterface& Accessible(QObject& object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+    if (!accessible)
+        throw std::runtime_error("no accessible interface for " +
+                                 object.objectName().toStdString());
+    return *accessible;
+}
+
+std::string Spoken(QObject& object, QAccessible::Text text = QAccessible::Name) {
+    return Accessible(object).text(text).toStdString();
+}
+
+using Names = std::vector<std::pair<QString, std::string>>;
+
+class Accessibility : public MainWindowTest {
+protected:
+    std::string SpokenName(const QString& name) const { return Spoken(Find<QWidget>(name)); }
+
+    void ExpectNames(const Names& names) const {
+        for (const auto& [name, spoken] : names) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(SpokenName(name), spoken);
+        }
+    }
+
+    void PressByScreenReader(QObject& object) {
+        QAccessibleActionInterface* actions = Accessible(object).actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // Switching the option on suggests for the dice as they stand.
+    void SuggestFor(const DiceFaces& faces) {
+        SetFaces(faces);
+        Trigger("Scoringsuggestions1");
+        ASSERT_TRUE(Action("Scoringsuggestions1").isChecked());
+    }
+
+    void FocusWindow() {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {
+    struct Moment {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> names;
+    };
+    const Moment moments[] = {
+        {"faces shown",
+         [&] {
+             SetFaces({6, 2, 3, 4, 5});
+         },
+         {"Die 1, showing 6", "Die 2, showing 2", "Die 3, showing 3", "Die 4, showing 4",
+          "Die 5, showing 5"}},
+        {"die 3 clicked",
+         [&] { ClickDie(3); },
+         {"Die 1, showing 6", "Die 2, showing 2", "Die 3, showing 3, selected", "Die 4, showing 4",
+          "Die 5, showing 5"}},
+        {"die 5 pressed by the screen reader",
+         [&] { PressByScreenReader(Die(5)); },
+         {"Die 1, showing 6", "Die 2, showing 2", "Die 3, showing 3, selected", "Die 4, showing 4",
+          "Die 5, showing 5, selected"}},
+        {"die 3 clicked again, die 1 without a face",
+         [&] {
+             ClickDie(3);
+             Die(1).setValue(0);
+         },
+         {"Die 1, blank", "Die 2, showing 2", "Die 3, showing 3", "Die 4, showing 4",
+          "Die 5, showing 5, selected"}},
+    };
+    StartGameWith({"Ann"});
+    Roll();
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        moment.act();
+        for (int number = 1; number <= 5; ++number) {
+            SCOPED_TRACE(number);
+            EXPECT_EQ(Spoken(Die(number)), moment.names[static_cast<std::size_t>(number - 1)]);
+        }
+    }
+
+    // The roll gives the selected die its new face and takes its mark away.
+    Roll();
+    EXPECT_EQ(Spoken(Die(5)), "Die 5, showing " + std::to_string(Die(5).Value()));
+}
+
+TEST_F(Accessibility, TheCardAndThePlayerPanelSayWhatTheyShowAsTheGameGoesOn) {
+    struct Moment {
+        const char* what;
+        std::function<void()> act;
+        Names names;
+    };
+    const Moment moments[] = {
+        {"a game for Ann",
+         [&] { StartGameWith({"Ann"}); },
+         {{"Ones1", "Aces, single column, empty"},
+          {"Fv2", "Fivaro!, double column, empty"},
+          {"Chance3", "Chance, triple column, empty"},
+          {"USTotal2", "Upper section score, double column, 0"},
+          {"GrandTotal", "Grand Total, 0"},
+          {"lblOnes", "Aces"},
+          {"txtCurrentPlayer", "Current player: Ann"},
+          {"txtNextUp", ""},
+          {"Panel1", "Players"},
+          {"RollBtn", "Roll #1"}}},
+        {"suggestions for a straight",
+         [&] {
+             Roll();
+             SuggestFor({1, 2, 3, 4, 5});
+         },
+         {{"lblLgStr", "Large Straight, suggested"},
+          {"lblChance", "Chance, suggested"},
+          {"lblFv", "Fivaro!"},
+          {"RollBtn", "Roll #2"}}},
+        {"an entry in Sixes",
+         [&] {
+             SetFaces({6, 6, 6, 2, 3});
+             DoubleClick("Sixes1");
+         },
+         {{"Sixes1", "Sixes, single column, 18"},
+          {"USTotal1", "Upper section score, single column, 18"},
+          {"USGTotal1", "Upper section total, single column, 18"},
+          {"GrandTotal", "Grand Total, 18"},
+          {"lblLgStr", "Large Straight"},
+          {"txtCurrentPlayer", "Current player: Ann (18)"},
+          {"RollBtn", "Roll #1"}}},
+        {"the entry taken back",
+         [&] { Trigger("Undo1"); },
+         {{"Sixes1", "Sixes, single column, empty"},
+          {"GrandTotal", "Grand Total, 0"},
+          {"txtCurrentPlayer", "Current player: Ann"},
+          {"RollBtn", "Roll #2"}}},
+        {"a bonus Fivaro after three Fivaros",
+         [&] {
+             for (const QString cell : {"Fv1", "Fv2", "Fv3"})
+                 PlayTurn(cell, {2, 2, 2, 2, 2});
+             PlayTurn("Fives2", {5, 5, 5, 5, 5});
+         },
+         {{"Fv1", "Fivaro!, single column, 50"},
+          {"Fives2", "Fives, double column, 25, bonus Fivaro"},
+          {"BonusFV2", "Bonus Fivaros, double column, 200"},
+          {"GrandTotal", "Grand Total, 550"}}},
+        {"the bonus Fivaro taken back",
+         [&] { Trigger("Undo1"); },
+         {{"Fives2", "Fives, double column, empty"},
+          {"BonusFV2", "Bonus Fivaros, double column, 0"}}},
+        {"a game for Ann and Bob",
+         [&] {
+             window.reset();
+             StartGameWith({"Ann", "Bob"});
+         },
+         {{"txtCurrentPlayer", "Current player: Ann"}, {"txtNextUp", "Next up: Bob"}}},
+        {"Ann's entry in Chance",
+         [&] {
+             PlayTurn("Chance1", {6, 6, 6, 5, 5});
+         },
+         {{"Chance1", "Chance, single column, empty"},
+          {"txtCurrentPlayer", "Current player: Bob"},
+          {"txtNextUp", "Next up: Ann (28)"}}},
+        {"Ann's card on view",
+         [&] { SelectTab(0); },
+         {{"Chance1", "Chance, single column, 28"},
+          {"ComboTotal1", "Weighted total, single column, 28"},
+          {"GrandTotal", "Grand Total, 28"}}},
+        {"Bob's entry answered No",
+         [&] {
+             SelectTab(1);
+             Roll();
+             SetFaces({1, 1, 1, 4, 5});
+             boxes.Answer(false);
+             DoubleClick("Ones1");
+         },
+         {{"Ones1", "Aces, single column, empty"},
+          {"USTotal1", "Upper section score, single column, 0"},
+          {"txtCurrentPlayer", "Current player: Bob"}}},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        moment.act();
+        ExpectNames(moment.names);
+    }
+}
+
+TEST_F(Accessibility, EveryCellAndTotalHasANameOfItsOwn) {
+    StartGameWith({"Ann"});
+    std::set<std::string> names;
+    for (const QString& name : CellNames() + TotalNames() + CategoryLabelNames())
+        names.insert(SpokenName(name));
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(39 + 25 + 13));
+}
+
+TEST_F(Accessibility, ControlsSayWhatTheyDo) {
+    StartGameWith({"Ann"});
+    Roll();
+    const std::pair<QString, std::string> descriptions[] = {
+        {"RollBtn", "Rolls the dice; the third roll is the last of a turn"},
+        {"MhDice1", "Click or press Space to mark this die"},
+        {"MhDice5", "Click or press Space to mark this die"},
+        {"Ones1", "Double-click to score the dice here"},
+        {"Chance3", "Double-click to score the dice here"},
+    };
+    for (const auto& [name, description] : descriptions) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(Spoken(Find<QWidget>(name), QAccessible::Description), description);
+    }
+    EXPECT_EQ(Accessible(Die(1)).role(), QAccessible::Button);
+    EXPECT_TRUE(Accessible(Die(1)).state().focusable);
+}
+
+TEST_F(Accessibility, TheRollButtonReadsAsUnavailableAfterTheLastRollOfATurn) {
+    StartGameWith({"Ann"});
+    const auto unavailable = [&] { return bool(Accessible(RollButton()).state().disabled); };
+    EXPECT_FALSE(unavailable());
+    for (int roll = 1; roll < 3; ++roll) {
+        Roll();
+        ClickDie(1);
+        EXPECT_FALSE(unavailable());
+    }
+    Roll();
+    EXPECT_TRUE(unavailable());
+    EXPECT_EQ(Spoken(RollButton()), "Roll #3");
+
+    DoubleClick("Chance1");
+    EXPECT_FALSE(unavailable());
+    EXPECT_EQ(Spoken(RollButton()), "Roll #1");
+}
+
+TEST_F(Accessibility, TabVisitsTheRollButtonThenTheDiceInOrderAndSpaceMarksTheFocusedDie) {
+    StartGameWith({"Ann"});
+    Roll();
+    FocusWindow();
+    RollButton().setFocus();
+    ASSERT_TRUE(RollButton().hasFocus());
+    for (int number = 1; number <= 5; ++number) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &Die(number)) << "die " << number;
+        EXPECT_TRUE(Accessible(Die(number)).state().focused);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(Selected(5));
+    EXPECT_EQ(Spoken(Die(5)), "Die 5, showing " + std::to_string(Die(5).Value()) + ", selected");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(Selected(5));
+}
+
+TEST(ResultDialogAccessibility, AnnouncesTheResultWithEveryNameInFull) {
+    const QString longName(60, QChar('W'));
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::string name, description, names;
+    };
+    const Case cases[] = {
+        {"winner", [] { return std::make_unique<TfrmWinner>("Bob", 120, nullptr); },
+         "Game over: Bob won with 120", "We have a winner! Bob had a score of 120.", "Bob"},
+        {"tie", [] { return std::make_unique<TfrmTie>("Ann and Cid", 200, nullptr); },
+         "Game over: Ann and Cid tied with 200",
+         "We have a tie! Ann and Cid each had a score of 200.", "Ann and Cid"},
+        {"winner with a name wider than the dialog",
+         [&] { return std::make_unique<TfrmWinner>(longName, 80, nullptr); },
+         "Game over: " + longName.toStdString() + " won with 80",
+         "We have a winner! " + longName.toStdString() + " had a score of 80.",
+         longName.toStdString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QDialog> dialog = c.make();
+        EXPECT_EQ(Spoken(*dialog), c.name);
+        EXPECT_EQ(Spoken(*dialog, QAccessible::Description), c.description);
+        auto* names = dialog->findChild<QLabel*>("lblWinner");
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(Spoken(*names), c.names);
+    }
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Look.h"
+#include "scorecard/GridPicture.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace fivaro;
+using namespace fivaro::testing;
+
+namespace {
+
+// Set for the process that measures the window at factor 1 for a scaled run,
+// naming the file it writes the measures to.
+constexpr char ReferenceFileVariable[] = "FIVARO_SCALE_REFERENCE";
+
+// Every named control shown on the window, by its parent's name and its own,
+// and where it lies on the window in device pixels.
+using Geometry = std::map<std::string, QRectF>;
+
+std::set<std::string> Names(const Geometry& geometry) {
+    std::set<std::string> names;
+    for (const auto& entry : geometry)
+        names.insert(entry.first);
+    return names;
+}
+
+class ScaledWindow : public MainWindowTest {
+protected:
+    // A game under way: two players, the dice rolled once.
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        StartGameWith({"Ann", "Bob"});
+        Roll();
+    }
+
+    qreal Factor() const { return window->devicePixelRatioF(); }
+
+    QRectF OnWindow(const QWidget& widget, const QRectF& rect) const {
+        const QPointF topLeft = widget.mapTo(window.get(), rect.topLeft());
+        return {topLeft * Factor(), rect.size() * Factor()};
+    }
+
+    Geometry DeviceGeometry() const {
+        Geometry geometry{{window->objectName().toStdString(), OnWindow(*window, window->rect())}};
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            if (!control->objectName().isEmpty() && control->isVisibleTo(window.get()))
+                geometry[(control->parentWidget()->objectName() + "/" + control->objectName())
+                             .toStdString()] = OnWindow(*control, control->rect());
+        return geometry;
+    }
+
+    static void WriteGeometry(const QString& path, const Geometry& geometry) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&file);
+        for (const auto& [name, rect] : geometry)
+            out << QString::fromStdString(name) << ' ' << rect.x() << ' ' << rect.y() << ' '
+                << rect.width() << ' ' << rect.height() << '\n';
+    }
+
+    // Runs this very test in a process of its own at factor 1 and reads what it measured.
+    static Geometry ReferenceGeometry() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("geometry.txt");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "1");
+        environment.insert(ReferenceFileVariable, path);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+        if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            ADD_FAILURE() << "the run at factor 1 failed:\n"
+                          << child.readAllStandardOutput().toStdString();
+            return {};
+        }
+        Geometry geometry;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QTextStream in(&file);
+        for (QString line; in.readLineInto(&line);) {
+            const QStringList fields = line.split(' ');
+            if (fields.size() == 5)
+                geometry[fields[0].toStdString()] =
+                    QRectF(fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(),
+                           fields[4].toDouble());
+        }
+        return geometry;
+    }
+};
+
+TEST_F(ScaledWindow, EveryNamedControlKeepsItsPlaceScaledByTheFactor) {
+    const Geometry scaled = DeviceGeometry();
+    // Started so by ReferenceGeometry, the run at factor 1 only measures.
+    if (const QString path = qEnvironmentVariable(ReferenceFileVariable); !path.isEmpty()) {
+        ASSERT_EQ(Factor(), 1);
+        WriteGeometry(path, scaled);
+        return;
+    }
+    // A run registered for a factor must really run at it.
+    if (const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        ASSERT_DOUBLE_EQ(Factor(), factor.toDouble());
+    }
+
+    const Geometry reference = ReferenceGeometry();
+    ASSERT_GT(reference.size(), 100u);
+    EXPECT_EQ(Names(scaled), Names(reference));
+    for (const auto& [name, unscaled] : reference) {
+        SCOPED_TRACE(name);
+        const auto found = scaled.find(name);
+        if (found == scaled.end())
+            continue;
+        const QRectF& actual = found->second;
+        EXPECT_NEAR(actual.left(), unscaled.left() * Factor(), 1);
+        EXPECT_NEAR(actual.top(), unscaled.top() * Factor(), 1);
+        EXPECT_NEAR(actual.right(), unscaled.right() * Factor(), 1);
+        EXPECT_NEAR(actual.bottom(), unscaled.bottom() * Factor(), 1);
+    }
+}
+
+// A picture stretched from a bitmap blends colours at every edge; a painted
+// one fills each device pixel inside a cell with the cell's own colours.
+TEST_F(ScaledWindow, TheGridCellsKeepPureColoursInEveryDevicePixel) {
+    using Section = GridPicture::Section;
+    const QImage image = window->grab().toImage();
+    ASSERT_EQ(image.size(), (QSizeF(window->size()) * Factor()).toSize());
+
+    const std::vector<QColor> single{look::clWhite}, checker{look::clLime, look::clAqua},
+        triple{look::clAqua};
+    // The rows of categories, which are empty while nobody has scored.
+    const struct {
+        const char* grid;
+        Section section;
+        int rows;
+    } grids[] = {{"Image1", Section::Upper, 6}, {"Image2", Section::Lower, 7}};
+    for (const auto& grid : grids) {
+        const auto& picture = Find<QWidget>(grid.grid);
+        for (int row = 0; row < grid.rows; ++row)
+            for (Column column : AllColumns) {
+                SCOPED_TRACE(QString("%1 row %2 column %3")
+                                 .arg(grid.grid)
+                                 .arg(row)
+                                 .arg(static_cast<int>(column))
+                                 .toStdString());
+                const auto& allowed = column == Column::Single   ? single
+                                      : column == Column::Double ? checker
+                                                                 : triple;
+                const QRectF cell =
+                    OnWindow(picture, GridPicture::CellRect(grid.section, row, column));
+                int stray = 0;
+                // Only the pixels wholly inside the cell.
+                for (int y = int(std::ceil(cell.top())); y < int(std::floor(cell.bottom())); ++y)
+                    for (int x = int(std::ceil(cell.left())); x < int(std::floor(cell.right()));
+                         ++x)
+                        stray += std::find(allowed.begin(), allowed.end(),
+                                           image.pixelColor(x, y)) == allowed.end();
+                EXPECT_EQ(stray, 0);
+            }
+    }
+}
+
+// Across the left edge of a die the table meets the die's left side through
+// the outline, one logical pixel wide, which touches at most the factor
+// rounded up plus one device pixels. A die stretched from a bitmap drawn at
+// factor 1 smears the two pixels it touched there over twice the factor.
+TEST_F(ScaledWindow, TheDiceEdgesStaySharp) {
+    const QImage image = window->grab().toImage();
+    const QColor table = look::clGreen, leftSide = Die(1).LeftSideColor();
+    const int allowed = int(std::ceil(Factor())) + 1;
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        const QRectF scan = OnWindow(Die(number), QRectF(0, 40, 12, 1));
+        const int y = int(scan.top());
+        int lastTable = -1, firstSide = -1;
+        for (int x = int(scan.left()); x < int(scan.right()) && firstSide < 0; ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour == table)
+                lastTable = x;
+            else if (colour == leftSide)
+                firstSide = x;
+        }
+        ASSERT_GE(lastTable, 0);
+        ASSERT_GT(firstSide, lastTable);
+        EXPECT_LE(firstSide - lastTable - 1, allowed);
+        EXPECT_GE(firstSide - lastTable - 1, int(Factor()));
+    }
+}
+
+} // namespace
