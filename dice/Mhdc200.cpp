@@ -148,26 +148,45 @@ void TMhDice::UpdateAccessibleName() {
     setAccessibleName(name);
 }
 
+namespace {
+
+// The outline of a die and of its sides is the same for every die and every
+// paint; intersecting the paths is most of the cost of a paint, and a roll
+// paints the dice many times.
+struct DieShapes {
+    QPainterPath body, leftSide, topSide, face;
+
+    DieShapes() {
+        body.addRoundedRect(Body, BodyRadius, BodyRadius);
+        leftSide = body.intersected(
+            Polygon({Body.topLeft(), Face.topLeft(), Face.bottomLeft(), Body.bottomLeft()}));
+        topSide = body.intersected(
+            Polygon({Body.topLeft(), Body.topRight(), Face.topRight(), Face.topLeft()}));
+        face.addRoundedRect(Face, FaceRadius, FaceRadius);
+    }
+};
+
+const DieShapes& Shapes() {
+    static const DieShapes shapes;
+    return shapes;
+}
+
+} // namespace
+
 void TMhDice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, Side, Side), fillColor_);
 
-    QPainterPath body;
-    body.addRoundedRect(Body, BodyRadius, BodyRadius);
+    const DieShapes& shapes = Shapes();
     const QPointF outerTopLeft = Body.topLeft(), outerTopRight = Body.topRight();
-    const QPointF outerBottomLeft = Body.bottomLeft();
 
     // The right side goes under everything, so the anti-aliased seams between
     // the sides blend two side colours instead of letting the table through.
     painter.setPen(Qt::NoPen);
-    painter.fillPath(body, rightSideColor_);
-    painter.fillPath(body.intersected(Polygon(
-                         {outerTopLeft, Face.topLeft(), Face.bottomLeft(), outerBottomLeft})),
-                     leftSideColor_);
-    painter.fillPath(
-        body.intersected(Polygon({outerTopLeft, outerTopRight, Face.topRight(), Face.topLeft()})),
-        topSideColor_);
+    painter.fillPath(shapes.body, rightSideColor_);
+    painter.fillPath(shapes.leftSide, leftSideColor_);
+    painter.fillPath(shapes.topSide, topSideColor_);
 
     // Where two white sides meet only the edge line tells them apart. It
     // starts on the rounded corner, not at the square corner outside it.
@@ -175,14 +194,12 @@ void TMhDice::paintEvent(QPaintEvent*) {
     painter.drawLine(outerTopLeft + QPointF(2.5, 2.5), Face.topLeft());
     painter.drawLine(outerTopRight + QPointF(-2.5, 2.5), Face.topRight());
 
-    QPainterPath face;
-    face.addRoundedRect(Face, FaceRadius, FaceRadius);
-    painter.fillPath(face, backColor_);
-    painter.drawPath(face);
+    painter.fillPath(shapes.face, backColor_);
+    painter.drawPath(shapes.face);
 
     painter.setPen(QPen(Outline, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(body);
+    painter.drawPath(shapes.body);
 
     if (value_ >= 1 && value_ <= FaceCount) {
         painter.setPen(Qt::NoPen);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
 
 #include "app/Look.h"
 
@@ -82,6 +83,13 @@ LogoPicture::LogoPicture(QWidget* parent) : QWidget(parent) {
 
 void LogoPicture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
+    // At a fractional ratio the logo may start between two device pixels,
+    // where a copy would blur; it is drawn afresh there.
+    if (ratio != std::floor(ratio)) {
+        QPainter painter(this);
+        DrawLogo(painter);
+        return;
+    }
     if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);

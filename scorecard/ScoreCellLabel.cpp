@@ -21,10 +21,9 @@ ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent
 }
 
 void ScoreCellLabel::SetScoreText(const QString& text) {
-    if (text.isEmpty())
-        clear();
-    else
-        setText(text);
+    // setText leaves an unchanged label alone; clear() would repaint an empty
+    // cell on every showing of the card.
+    setText(text);
     UpdateAccessibleName();
 }
 
