@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scorecard/ScorecardPanel.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/OwnFilesystem.h"
 
@@ -25,9 +26,7 @@ namespace {
 
 using Kind = ScriptedMessageBoxes::Kind;
 
-const QString PlayAgainText = "Would you like to play again?";
-const QString SamePlayersText = "Do you want to play with the same players?";
-const std::vector<std::string> OnlyPlayAgain{PlayAgainText.toStdString()};
+const std::vector<std::string> OnlyPlayAgain{PlayAgainText};
 
 // Every entry of every card is made with these faces, which never show five
 // alike: 2 + 4 + 3 in the upper section and 9 for Chance in each column, so

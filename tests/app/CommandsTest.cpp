@@ -5,6 +5,7 @@
 #include "app/About.h"
 #include "app/HelpViewer.h"
 #include "storage/Top10.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
@@ -14,9 +15,6 @@ namespace {
 
 using Kind = ScriptedMessageBoxes::Kind;
 
-const QString SamePlayersText = "Do you want to play with the same players?";
-const QString QuitText = "Are you sure you want to quit?";
-const QString ClearQuestion = "Are you sure you want to delete all previous high scores?";
 
 // An environment variable set for one test and put back afterwards.
 class ScopedEnv {

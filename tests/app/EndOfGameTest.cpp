@@ -9,6 +9,7 @@
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "scorecard/ScorecardPanel.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
@@ -18,9 +19,6 @@ namespace {
 
 using Kind = ScriptedMessageBoxes::Kind;
 
-const QString PlayAgainText = "Would you like to play again?";
-const QString SamePlayersText = "Do you want to play with the same players?";
-const QString QuitGameText = "Do you want to quit the game?";
 
 // Faces that score nothing in the category. None shows five alike, so no entry
 // can earn a bonus Fivaro once the "Fivaro!" cells are filled.

@@ -1,20 +1,12 @@
 #include <QSignalSpy>
 
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
 
 namespace {
-
-const QString NoDiceSelectedText =
-    "You cannot roll the dice because there are no dice selected and you have chosen to ROLL "
-    "selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected dice\" on the "
-    "Options menu!";
-const QString AllDiceSelectedText =
-    "You cannot roll the dice because they are all selected and you have chosen to KEEP selected "
-    "dice.  If you prefer to ROLL selected dice, choose \"ROLL selected dice\" on the Options "
-    "menu!";
 
 // A face no roll can produce: a die still showing it after a roll did not roll.
 constexpr int Unrolled = 0;

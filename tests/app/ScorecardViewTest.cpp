@@ -1,12 +1,11 @@
 #include "rules/Totals.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
 
 namespace {
-
-const QString AlreadyScoredText = "You have already scored a roll in this position.";
 
 class ScorecardView : public MainWindowTest {
 protected:
@@ -36,7 +35,7 @@ TEST_F(ScorecardView, AnEntryOfZeroShowsABlackZeroAndFillsTheCell) {
 
     Roll();
     DoubleClick("Sixes1");
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AlreadyScoredText.toStdString()});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AlreadyScoredText});
     EXPECT_EQ(window->Rolls(), 1);
 }
 

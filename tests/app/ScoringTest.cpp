@@ -1,16 +1,10 @@
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
 
 namespace {
-
-const std::string NotYourCardText = "You aren't on your scorecard!  Please select your own card "
-                                    "before trying to score your roll.";
-const std::string NotRolledText =
-    "You haven't even rolled yet!  You can't score until you roll the dice!";
-const std::string AlreadyScoredText = "You have already scored a roll in this position.";
-const QString SatisfiedText = "Are you satisfied with your scoring choice?";
 
 using Kind = ScriptedMessageBoxes::Kind;
 

@@ -1,3 +1,4 @@
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
@@ -7,10 +8,6 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
-const QString NoDiceSelectedText =
-    "You cannot roll the dice because there are no dice selected and you have chosen to ROLL "
-    "selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected dice\" on the "
-    "Options menu!";
 
 const Labels StraightOfFiveWithAGap{"lblOnes",  "lblTwos",  "lblThrees", "lblFours",
                                     "lblSixes", "lblSmStr", "lblChance"};

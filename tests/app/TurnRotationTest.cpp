@@ -1,12 +1,10 @@
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
 
 namespace {
-
-const std::string NotYourCardText = "You aren't on your scorecard!  Please select your own card "
-                                    "before trying to score your roll.";
 
 class TurnRotation : public MainWindowTest {
 protected:

@@ -1,16 +1,12 @@
 #include <functional>
 
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
 
 namespace {
-
-const QString NoDiceSelectedText =
-    "You cannot roll the dice because there are no dice selected and you have chosen to ROLL "
-    "selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected dice\" on the "
-    "Options menu!";
 
 class Undo : public MainWindowTest {
 protected:
