@@ -155,7 +155,7 @@ ScorecardPanel::ScorecardPanel(QWidget* parent) : QFrame(parent) {
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setStyleSheet("QTabBar::tab { height: 17px; padding: 0 8px; background: #a8a8a8;"
                          " border: 1px solid #808080; border-top: none; }"
-                         "QTabBar::tab:selected { background: #c0c0c0; }");
+                         "QTabBar::tab:selected { background: #c0c0c0; font-weight: bold; }");
 }
 
 void ScorecardPanel::AddCaptions() {
