@@ -16,6 +16,11 @@ const QString QuickRollKey = "QuickRoll";
 
 void TfrmFivaro::ReadOptions() {
     menu_.Scoringsuggestions1->setChecked(services_.settings.ReadOption(SuggestionsKey) != 0);
+    // The file may turn the option off (another copy of the game changed it,
+    // or the file can no longer be read); red names left from the last roll
+    // would then stay on the new players' cards with nothing to update them.
+    if (!menu_.Scoringsuggestions1->isChecked())
+        ClearScoringSuggestions();
 
     switch (services_.settings.ReadOption(KeepSelectedKey)) {
     case 0:
