@@ -22,6 +22,7 @@
 #include "rules/Totals.h"
 #include "scorecard/ScorecardPanel.h"
 #include "storage/HighScoreTable.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
@@ -34,22 +35,6 @@ namespace {
 
 using Kind = RandomMessageBoxes::Kind;
 using Boxes = std::vector<std::pair<Kind, QString>>;
-
-const QString NotYourCardText = "You aren't on your scorecard!  Please select your own card "
-                                "before trying to score your roll.";
-const QString NotRolledText =
-    "You haven't even rolled yet!  You can't score until you roll the dice!";
-const QString AlreadyScoredText = "You have already scored a roll in this position.";
-const QString SatisfiedText = "Are you satisfied with your scoring choice?";
-const QString SamePlayersText = "Do you want to play with the same players?";
-const QString NoDiceSelectedText =
-    "You cannot roll the dice because there are no dice selected and you have chosen to ROLL "
-    "selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected dice\" on the "
-    "Options menu!";
-const QString AllDiceSelectedText =
-    "You cannot roll the dice because they are all selected and you have chosen to KEEP selected "
-    "dice.  If you prefer to ROLL selected dice, choose \"ROLL selected dice\" on the Options "
-    "menu!";
 
 constexpr int CellCount = CategoryCount * ColumnCount;
 constexpr int Dice = 5;
@@ -296,7 +281,7 @@ protected:
                 return WriteRefusal();
             return std::nullopt;
         };
-        boxes_->SetYesChance(ClearTableQuestion, 0.4);
+        boxes_->SetYesChance(ClearQuestion, 0.4);
         SetRegime(Regime::Chaos);
         if (!plan_.ending.isEmpty() && plan_.warmUp == 0)
             AllowEnding();
@@ -420,7 +405,7 @@ private:
             runner_->maxPlayers = 8;
             runner_->quitChance = 0.06;
         }
-        if (plan_.ending == QuitGameQuestion && action_ > plan_.warmUp)
+        if (plan_.ending == QuitGameText && action_ > plan_.warmUp)
             runner_->quitChance = 0.3;
         Trace(regime == Regime::Chaos  ? "-- random actions"
               : regime == Regime::Play ? "-- playing games to their end"
@@ -429,11 +414,11 @@ private:
 
     void AllowEnding() {
         boxes_->AllowEnding(plan_.ending, true);
-        if (plan_.ending == QuitGameQuestion) {
-            boxes_->SetYesChance(QuitGameQuestion, 0.5);
+        if (plan_.ending == QuitGameText) {
+            boxes_->SetYesChance(QuitGameText, 0.5);
             runner_->quitChance = 0.3;
-        } else if (plan_.ending == PlayAgainQuestion) {
-            boxes_->SetYesChance(PlayAgainQuestion, 0.4);
+        } else if (plan_.ending == PlayAgainText) {
+            boxes_->SetYesChance(PlayAgainText, 0.4);
         }
         Trace("-- the ending answer to " + QString::fromStdString(Quoted(plan_.ending)) +
               " may now be given");
@@ -443,7 +428,7 @@ private:
         if (!plan_.ending.isEmpty() && action_ == plan_.warmUp + 1 && plan_.warmUp > 0)
             AllowEnding();
         ++regimeActions_;
-        if (plan_.ending == PlayAgainQuestion) {
+        if (plan_.ending == PlayAgainText) {
             if (regime_ != Regime::Play)
                 SetRegime(Regime::Play);
             return;
@@ -537,9 +522,17 @@ private:
         if (model_.blocked && random_->Chance(0.08))
             return {Act::BlockSettings};
         std::vector<int> weights{22, 16, 16, 8, 5, 3, 3, 2, 3, 1, 1, 1, 1, 1, 1};
-        if (plan_.ending == QuitQuestion && action_ > plan_.warmUp)
+        if (model_.blocked) {
+            // While the file refuses writes, mostly what writes or reads it:
+            // the options, New Game (which reads them) and the high scores.
+            for (Act act :
+                 {Act::RollMode, Act::KeepMode, Act::QuickRoll, Act::Suggestions, Act::HighScores})
+                weights[static_cast<std::size_t>(act)] *= 4;
+            weights[static_cast<std::size_t>(Act::NewGame)] = 10;
+        }
+        if (plan_.ending == QuitText && action_ > plan_.warmUp)
             weights[static_cast<std::size_t>(Act::Exit)] = 15;
-        if (plan_.ending == QuitGameQuestion && action_ > plan_.warmUp)
+        if (plan_.ending == QuitGameText && action_ > plan_.warmUp)
             weights[static_cast<std::size_t>(Act::NewGame)] = 10;
         const auto act = static_cast<Act>(random_->Weighted(weights));
         switch (act) {
@@ -670,7 +663,7 @@ private:
         case Act::Exit:
             Trace(QString("#%1 Exit").arg(action_));
             Trigger("Options1");
-            if (Expect(Kind::Confirm, QuitQuestion))
+            if (Expect(Kind::Confirm, QuitText))
                 model_.closed = true;
             break;
         case Act::About:
@@ -1053,7 +1046,7 @@ private:
         model_.table.resize(TableRows);
         ++model_.tableVersion;
 
-        if (!Expect(Kind::AskInformation, PlayAgainQuestion)) {
+        if (!Expect(Kind::AskInformation, PlayAgainText)) {
             model_.closed = true;
             return;
         }
@@ -1105,7 +1098,7 @@ private:
             // Only the quit question answered Yes leaves the dialog without players.
             bool quit = false;
             for (const RandomMessageBoxes::Shown& box : boxes_->shown)
-                quit = quit || (box.text == QuitGameQuestion && box.yes);
+                quit = quit || (box.text == QuitGameText && box.yes);
             if (quit)
                 model_.closed = true;
             else
@@ -1641,11 +1634,11 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 QString QuestionText(EndingQuestion question) {
     switch (question) {
     case EndingQuestion::Quit:
-        return QuitQuestion;
+        return QuitText;
     case EndingQuestion::QuitGame:
-        return QuitGameQuestion;
+        return QuitGameText;
     case EndingQuestion::PlayAgain:
-        return PlayAgainQuestion;
+        return PlayAgainText;
     }
     return {};
 }

@@ -97,6 +97,21 @@ TEST_F(Suggestions, SwitchingOffAndOnAgainShowsTheSame) {
     EXPECT_EQ(RedCategories(), shown);
 }
 
+TEST_F(Suggestions, NewPlayersStartBlackWhenTheFileHasTurnedTheOptionOff) {
+    StartGameWith({"Ann"});
+    Roll();
+    ASSERT_FALSE(RedCategories().empty());
+
+    // Another copy of the game has switched the option off in the meantime.
+    WriteSettings("[Options]\nSuggestions=0\n");
+    boxes.Answer(false); // new players
+    dialogs.Then([](QDialog& dialog) { EnterPlayers(dialog, {"Bob"}); });
+    Trigger("NewGame1");
+
+    EXPECT_FALSE(Action("Scoringsuggestions1").isChecked());
+    EXPECT_EQ(RedCategories(), Labels{});
+}
+
 TEST_F(Suggestions, SwitchedOnBeforeTheFirstRollTheyFollowTheHiddenDice) {
     StartGameWith({"Ann"});
     Trigger("Scoringsuggestions1");

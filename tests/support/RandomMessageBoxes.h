@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "app/MessageBoxes.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/RandomChoice.h"
 
 namespace fivaro::testing {
-
-inline const QString QuitQuestion = "Are you sure you want to quit?";
-inline const QString PlayAgainQuestion = "Would you like to play again?";
-inline const QString QuitGameQuestion = "Do you want to quit the game?";
 
 // Answers every question at random and records every box the game shows.
 //
@@ -35,8 +32,8 @@ public:
     explicit RandomMessageBoxes(RandomChoice& random) : random_(random) {}
 
     static bool EndsProgram(const QString& question, bool yes) {
-        return ((question == QuitQuestion || question == QuitGameQuestion) && yes) ||
-               (question == PlayAgainQuestion && !yes);
+        return ((question == QuitText || question == QuitGameText) && yes) ||
+               (question == PlayAgainText && !yes);
     }
 
     // The chance of Yes to the question; one half unless set.

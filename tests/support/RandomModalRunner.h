@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "app/ModalRunner.h"
-#include "rules/PlayerNames.h"
-#include "rules/PlayerScores.h"
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
 
@@ -26,8 +24,38 @@ namespace fivaro::testing {
 
 inline const QString DuplicateNameText = "There is already a player with that name!";
 inline const QString NoPlayerText = "You must first enter at least one player name!";
-inline const QString ClearTableQuestion =
-    "Are you sure you want to delete all previous high scores?";
+
+// A game has at most eight players, and a name counts by its first 255
+// characters.
+inline constexpr int MostPlayers = 8;
+inline constexpr int NameLength = 255;
+
+// A name as the game keeps it: its first 255 characters, an emoji or another
+// character outside the basic plane counting as one.
+inline QString KeptName(const QString& typed) {
+    QString kept;
+    int characters = 0;
+    for (qsizetype i = 0; i < typed.size() && characters < NameLength; ++i, ++characters) {
+        kept += typed[i];
+        if (typed[i].isHighSurrogate() && i + 1 < typed.size())
+            kept += typed[++i];
+    }
+    return kept;
+}
+
+// Two names are one player's when they differ at most in the case of letters
+// a to z.
+inline bool SamePlayer(const QString& a, const QString& b) {
+    const auto fold = [](QChar c) {
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+    };
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    return true;
+}
 
 // A tab shows a name's ampersands doubled, so that none becomes a mnemonic.
 inline QString EscapedCaption(const QString& caption) {
@@ -94,6 +122,13 @@ public:
                 if (std::any_of(name.begin(), name.end(),
                                 [](QChar c) { return c.isLetter() && c.unicode() > 0x7f; }))
                     beyondAscii << name;
+            if (beyondAscii.isEmpty() && random_.Chance(0.7)) {
+                static const std::vector<QString> cased{
+                    QString::fromUtf8("\u00e9"), QString::fromUtf8("\u00c6r\u00f8"),
+                    QString::fromUtf8("\u03a3\u03bf\u03c6\u03af\u03b1"),
+                    QString::fromUtf8("J\u00fcrgen")};
+                return random_.Pick(cased);
+            }
             const QStringList& from =
                 !beyondAscii.isEmpty() && random_.Chance(0.7) ? beyondAscii : earlier;
             if (!from.isEmpty())
@@ -163,7 +198,7 @@ public:
     RandomModalRunner(RandomChoice& random, RandomMessageBoxes& boxes)
         : random_(random), boxes_(boxes), names_(random) {}
 
-    int maxPlayers = 8;
+    int maxPlayers = MostPlayers;
     // The chance, per step of the New Game dialog, of pressing Esc or Cancel.
     double quitChance = 0.05;
 
@@ -256,20 +291,18 @@ private:
         if (tabs->count() != 0)
             ADD_FAILURE() << "the New Game dialog opened on " << tabs->count() << " players";
 
-        std::vector<std::string> entered;
+        QStringList entered;
         QStringList typed;
         const int wanted = random_.Between(1, maxPlayers);
         const auto isPlayer = [&entered](const QString& text) {
-            const std::string cut = CutName(text.toStdString());
-            for (const std::string& name : entered)
-                if (SameName(name, cut))
-                    return true;
-            return false;
+            return std::any_of(entered.begin(), entered.end(), [&text](const QString& name) {
+                return SamePlayer(name, KeptName(text));
+            });
         };
         const auto checkTabs = [&](const QString& step) {
             QStringList expected;
-            for (const std::string& name : entered)
-                expected << EscapedCaption(QString::fromStdString(name));
+            for (const QString& name : entered)
+                expected << EscapedCaption(name);
             QStringList shown;
             for (int i = 0; i < tabs->count(); ++i)
                 shown << tabs->tabText(i);
@@ -281,7 +314,7 @@ private:
         // Adds the text in the box as a step of the dialog would.
         const auto add = [&](const QString& text) {
             if (!text.isEmpty() && !isPlayer(text))
-                entered.push_back(CutName(text.toStdString()));
+                entered << KeptName(text);
         };
 
         for (int step = 0; dialog.isVisible(); ++step) {
@@ -300,7 +333,7 @@ private:
                     QTest::keyClick(&dialog, Qt::Key_Escape);
                 else
                     Click(dialog, "CancelBtn");
-                ExpectBoxes(before, {{Kind::Confirm, QuitGameQuestion}}, "Esc in New Game");
+                ExpectBoxes(before, {{Kind::Confirm, QuitGameText}}, "Esc in New Game");
                 if (LastAnswer()) {
                     if (dialog.isVisible() || dialog.result() != QDialog::Rejected)
                         ADD_FAILURE() << "quitting did not close the New Game dialog as Cancel";
@@ -325,7 +358,7 @@ private:
                            : std::vector<std::pair<Kind, QString>>{},
                     "Enter on a name");
                 checkTabs("Enter on a name");
-                if (entered.size() == static_cast<std::size_t>(MaxPlayers))
+                if (entered.size() == MostPlayers)
                     break;
                 if (!edit->text().isEmpty())
                     ADD_FAILURE() << "the name box was not emptied after Enter";
@@ -380,7 +413,9 @@ private:
             ADD_FAILURE() << "the New Game dialog did not close to start a game with "
                           << entered.size() << " players";
         checkTabs("closing the New Game dialog");
-        players = entered;
+        players.emplace();
+        for (const QString& name : entered)
+            players->push_back(name.toStdString());
     }
 
     void WorkHighScores(QDialog& dialog) {
@@ -392,7 +427,7 @@ private:
             Click(dialog, "ClearBtn");
             const bool yes = before < boxes_.shown.size() && boxes_.shown[before].yes;
             Say(QString("Clear High Scores, ") + (yes ? "Yes" : "No"));
-            std::vector<std::pair<Kind, QString>> expected{{Kind::Confirm, ClearTableQuestion}};
+            std::vector<std::pair<Kind, QString>> expected{{Kind::Confirm, ClearQuestion}};
             if (yes && refusal)
                 expected.emplace_back(Kind::Error, *refusal);
             ExpectBoxes(before, expected, "Clear High Scores");
