@@ -1,22 +1,17 @@
-// The game's start-up for the start-up benchmark: the same program as
-// app/main.cpp, plus the exit hook once the main window and the New Game dialog
+// The game's start-up for the start-up benchmark: the game's own start-up
+// (shared with app/main.cpp), plus the exit hook once the main window and the New Game dialog
 // have both been painted.
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <memory>
 
-#include "app/Dice.h"
-#include "app/ExecModalRunner.h"
-#include "app/QtMessageBoxes.h"
+#include "app/Application.h"
 #include "bench/ExitWhenPainted.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("triple-fivaro");
-    QApplication::setApplicationDisplayName("Triple Fivaro");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    fivaro::SetUpApplication();
 
     // Installed before the window exists, so that no paint goes unseen.
     std::unique_ptr<fivaro::bench::ExitWhenPainted> hook;
@@ -24,11 +19,5 @@ int main(int argc, char** argv) {
         hook = std::make_unique<fivaro::bench::ExitWhenPainted>(
             QStringList{"frmFivaro", "frmNewGame"});
 
-    fivaro::QtMessageBoxes boxes;
-    fivaro::ExecModalRunner dialogs;
-    fivaro::TfrmFivaro window({boxes, dialogs,
-                               fivaro::SettingsFile(fivaro::SettingsFile::DefaultPath()),
-                               fivaro::FaceGenerator()});
-    window.show();
-    return QApplication::exec();
+    return fivaro::RunGame();
 }

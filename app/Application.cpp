@@ -1,0 +1,34 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "app/Dice.h"
+#include "app/ExecModalRunner.h"
+#include "app/QtMessageBoxes.h"
+
+namespace fivaro {
+
+void SetUpApplication() {
+    QApplication::setApplicationName("triple-fivaro");
+    QApplication::setApplicationDisplayName("Triple Fivaro");
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/triple-fivaro-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.triplefivaro.TripleFivaro");
+    // One look on every desktop, close to the flat grey of the game's layout.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
+
+int RunGame() {
+    QtMessageBoxes boxes;
+    ExecModalRunner dialogs;
+    TfrmFivaro window({boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()});
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace fivaro
