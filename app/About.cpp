@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/Look.h"
+#include "base/Labels.h"
+#include "base/Look.h"
 
 namespace fivaro {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/About.h"
 #include "app/Dice.h"
 #include "app/HelpViewer.h"
-#include "app/MessageBoxes.h"
-#include "app/ModalRunner.h"
+#include "base/MessageBoxes.h"
+#include "base/ModalRunner.h"
 #include "storage/Top10.h"
 
 namespace fivaro {

@@ -12,9 +12,10 @@
 
 #include <utility>
 
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
-#include "app/ModalRunner.h"
+#include "base/Labels.h"
+#include "base/Look.h"
+#include "base/MessageBoxes.h"
+#include "base/ModalRunner.h"
 #include "dice/Mhdc200.h"
 #include "game/Newgame.h"
 #include "game/PlayerTabs.h"
@@ -30,15 +31,8 @@ constexpr int ClientWidth = 646;
 constexpr int ClientHeight = 448;
 
 // The dice on the table: three on the upper row, two set between them below.
-constexpr std::array<QPoint, 5> DicePositions{
-    QPoint{44, 8}, QPoint{106, 58}, QPoint{232, 57}, QPoint{169, 8}, QPoint{294, 8}};
-
-QLabel* AddPanelLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-                      const QString& text, Qt::Alignment alignment) {
-    QLabel* label = PlainLabel(parent, name, font, text, alignment);
-    label->setGeometry(geometry);
-    return label;
-}
+constexpr std::array<QPoint, 5> DicePositions{QPoint{44, 8}, QPoint{106, 58}, QPoint{232, 57},
+                                              QPoint{169, 8}, QPoint{294, 8}};
 
 // The player panel's values are set from several handlers; a screen reader
 // hears each with the caption it stands under ("Current player: Ann (12)"),
@@ -150,15 +144,14 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
     Panel1->setGeometry(463, 53, 138, 80);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    AddPanelLabel(Panel1, "Label1", {7, 1, 126, 20}, look::Arial(16, Style::Bold),
-                  "Current Player:", Qt::AlignLeft | Qt::AlignVCenter);
-    txtCurrentPlayer = AddPanelLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
-                                     look::Arial(13, Style::Bold), {}, Qt::AlignCenter);
-    lblNextUp = AddPanelLabel(Panel1, "lblNextUp", {6, 42, 126, 16},
-                              look::Arial(13, Style::Italic), "Next Up:",
-                              Qt::AlignLeft | Qt::AlignVCenter);
-    txtNextUp = AddPanelLabel(Panel1, "txtNextUp", {7, 58, 125, 18},
-                              look::Arial(13, Style::Italic), {}, Qt::AlignCenter);
+    PlacedLabel(Panel1, "Label1", {7, 1, 126, 20}, look::Arial(16, Style::Bold),
+                "Current Player:", Qt::AlignLeft | Qt::AlignVCenter);
+    txtCurrentPlayer = PlacedLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
+                                   look::Arial(13, Style::Bold), {}, Qt::AlignCenter);
+    lblNextUp = PlacedLabel(Panel1, "lblNextUp", {6, 42, 126, 16}, look::Arial(13, Style::Italic),
+                            "Next Up:", Qt::AlignLeft | Qt::AlignVCenter);
+    txtNextUp = PlacedLabel(Panel1, "txtNextUp", {7, 58, 125, 18}, look::Arial(13, Style::Italic),
+                            {}, Qt::AlignCenter);
     Panel1->setAccessibleName("Players");
     SpeakWithCaption(*txtCurrentPlayer, "Current player");
     SpeakWithCaption(*txtNextUp, "Next up");

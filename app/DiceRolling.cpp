@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "app/Dice.h"
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
+#include "base/Look.h"
+#include "base/MessageBoxes.h"
 #include "dice/Mhdc200.h"
 #include "rules/RollRules.h"
 
@@ -20,7 +20,9 @@ const QString AllDiceSelectedText =
     "dice.  If you prefer to ROLL selected dice, choose \"ROLL selected dice\" on the Options "
     "menu!";
 
-bool IsSelected(const TMhDice& die) { return die.TopSideColor() == look::clTeal; }
+bool IsSelected(const TMhDice& die) {
+    return die.TopSideColor() == look::clTeal;
+}
 
 // Marks the window as rolling for as long as a roll runs, however it ends.
 class RollingScope {
@@ -94,7 +96,9 @@ void TfrmFivaro::RollPasses(bool allDice) {
     }
 }
 
-void TfrmFivaro::RollAllDice() { RollPasses(true); }
+void TfrmFivaro::RollAllDice() {
+    RollPasses(true);
+}
 
 void TfrmFivaro::RollBtnClick() {
     if (!RollBtn->isEnabled() || rolling_)

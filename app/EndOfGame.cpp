@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "app/Dice.h"
-#include "app/MessageBoxes.h"
-#include "app/ModalRunner.h"
+#include "base/MessageBoxes.h"
+#include "base/ModalRunner.h"
 #include "game/PlayerTabs.h"
 #include "game/Tie.h"
 #include "game/Winner.h"

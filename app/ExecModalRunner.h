@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/ModalRunner.h"
+#include "base/ModalRunner.h"
 
 namespace fivaro {
 

@@ -1,7 +1,7 @@
 #include <QAction>
 
 #include "app/Dice.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "rules/RollRules.h"
 #include "scorecard/ScorecardPanel.h"
 
@@ -81,8 +81,12 @@ void TfrmFivaro::QuickRoll1Click() {
     WriteOption(QuickRollKey, on ? 1 : 0);
 }
 
-void TfrmFivaro::ShowScoringSuggestions() { pnlScoreCard->ShowScoringSuggestions(DiceValues()); }
+void TfrmFivaro::ShowScoringSuggestions() {
+    pnlScoreCard->ShowScoringSuggestions(DiceValues());
+}
 
-void TfrmFivaro::ClearScoringSuggestions() { pnlScoreCard->ClearScoringSuggestions(); }
+void TfrmFivaro::ClearScoringSuggestions() {
+    pnlScoreCard->ClearScoringSuggestions();
+}
 
 } // namespace fivaro

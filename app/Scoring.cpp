@@ -3,8 +3,9 @@
 #include <QTabBar>
 
 #include "app/Dice.h"
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
+#include "base/Labels.h"
+#include "base/Look.h"
+#include "base/MessageBoxes.h"
 #include "game/PlayerTabs.h"
 #include "scorecard/ScorecardPanel.h"
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Look.h"
+#include "base/Look.h"
 #include "bench/BenchSupport.h"
 #include "rules/PlayerScores.h"
 #include "storage/HighScoreTable.h"

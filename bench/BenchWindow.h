@@ -17,8 +17,8 @@
 #include <stdexcept>
 
 #include "app/Dice.h"
-#include "app/MessageBoxes.h"
-#include "app/ModalRunner.h"
+#include "base/MessageBoxes.h"
+#include "base/ModalRunner.h"
 #include "bench/SampleSettings.h"
 #include "dice/Mhdc200.h"
 #include "scorecard/GridPicture.h"

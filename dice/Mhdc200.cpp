@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/Look.h"
+#include "base/Look.h"
 
 namespace fivaro {
 

@@ -7,8 +7,9 @@
 #include <QScreen>
 #include <QValidator>
 
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
+#include "base/Look.h"
+#include "base/MessageBoxes.h"
+#include "base/Placement.h"
 #include "game/PlayerTabs.h"
 #include "rules/PlayerNames.h"
 
@@ -111,7 +112,7 @@ TfrmNewGame::TfrmNewGame(PlayerTabs& players, MessageBoxes& boxes, QWidget* pare
 
     // A dialog centres itself over its parent unless it has been placed; this
     // one opens in the middle of the screen.
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TfrmNewGame::AddNewPlayer() {

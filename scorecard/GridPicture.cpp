@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "app/Look.h"
+#include "base/Look.h"
 
 namespace fivaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/Look.h"
+#include "base/Look.h"
 
 namespace fivaro {
 namespace {

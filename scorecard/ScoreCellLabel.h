@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Look.h"
+#include "base/Labels.h"
+#include "base/Look.h"
 #include "rules/PlayerScores.h"
 
 namespace fivaro {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Look.h"
+#include "base/Labels.h"
+#include "base/Look.h"
 #include "rules/Totals.h"
 #include "scorecard/GridPicture.h"
 #include "scorecard/LogoPicture.h"
@@ -45,7 +46,9 @@ constexpr std::array<CategoryRow, CategoryCount> CategoryRows{{
     {"Chance", {123, 123, 123}, 122},
 }};
 
-bool IsUpper(Category category) { return static_cast<int>(category) <= 6; }
+bool IsUpper(Category category) {
+    return static_cast<int>(category) <= 6;
+}
 
 struct Caption {
     const char* name;
@@ -54,12 +57,6 @@ struct Caption {
     QFont font;
     QColor color;
 };
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-    QLabel* label = PlainLabel(parent, name, font);
-    label->setGeometry(geometry);
-    return label;
-}
 
 // The metric twins of the old fonts run a little wider in bold; a caption that
 // would be clipped is set a pixel smaller instead.
@@ -72,8 +69,12 @@ void ShrinkToFit(QLabel& label) {
     label.setFont(font);
 }
 
-std::size_t Index(Category category) { return static_cast<std::size_t>(category) - 1; }
-std::size_t Index(Column column) { return static_cast<std::size_t>(column) - 1; }
+std::size_t Index(Category category) {
+    return static_cast<std::size_t>(category) - 1;
+}
+std::size_t Index(Column column) {
+    return static_cast<std::size_t>(column) - 1;
+}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -179,9 +180,9 @@ void ScorecardPanel::AddCaptions() {
         {"Label25", 331, 256, 113, 19, "Grand Total", look::Arial(16, Style::BoldItalic), green},
     };
     for (const Caption& caption : captions) {
-        QLabel* label = MakeLabel(this, caption.name,
-                                  {caption.left, caption.top, caption.width, caption.height},
-                                  caption.font);
+        QLabel* label =
+            PlacedLabel(this, caption.name,
+                        {caption.left, caption.top, caption.width, caption.height}, caption.font);
         label->setText(caption.text);
         ShrinkToFit(*label);
         SetTextColor(*label, caption.color);
@@ -190,8 +191,8 @@ void ScorecardPanel::AddCaptions() {
     for (Category category : AllCategories) {
         const CategoryRow& row = CategoryRows[Index(category)];
         const int left = IsUpper(category) ? 36 : 312;
-        QLabel* label = MakeLabel(this, QString("lbl") + row.word,
-                                  {left, row.captionTop, 133, CellHeight}, regular);
+        QLabel* label = PlacedLabel(this, QString("lbl") + row.word,
+                                    {left, row.captionTop, 133, CellHeight}, regular);
         label->setText(FromUtf8(CategoryCaption(category)));
         ShowSuggested(*label, category, false);
         categoryLabels_[Index(category)] = label;
@@ -208,8 +209,7 @@ void ScorecardPanel::AddCells() {
             cell->setObjectName(QString(row.word) + QString::number(static_cast<int>(column)));
             cell->setGeometry(lefts[Index(column)], row.tops[Index(column)], CellWidth, CellHeight);
             cell->setFont(font);
-            connect(cell, &ScoreCellLabel::DoubleClicked, this,
-                    &ScorecardPanel::CellDoubleClicked);
+            connect(cell, &ScoreCellLabel::DoubleClicked, this, &ScorecardPanel::CellDoubleClicked);
             cells_.push_back(cell);
         }
     }
@@ -236,15 +236,14 @@ void ScorecardPanel::AddTotals() {
     for (const TotalRow& row : rows)
         for (Column column : AllColumns) {
             const auto k = Index(column);
-            QLabel* label =
-                MakeLabel(this, row.name + QString::number(static_cast<int>(column)),
-                          {row.lefts[k], row.top, CellWidth, CellHeight}, row.font);
+            QLabel* label = PlacedLabel(this, row.name + QString::number(static_cast<int>(column)),
+                                        {row.lefts[k], row.top, CellWidth, CellHeight}, row.font);
             (*row.labels)[k] = label;
         }
     for (QLabel* label : totals_.BonusFV)
         SetTextColor(*label, look::clRed);
     totals_.GrandTotal =
-        MakeLabel(this, "GrandTotal", {459, 255, 95, 17}, look::Arial(16, Style::Bold));
+        PlacedLabel(this, "GrandTotal", {459, 255, 95, 17}, look::Arial(16, Style::Bold));
     for (const TotalRowName& row : TotalRowNames)
         for (Column column : AllColumns)
             ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column, {});

@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
+#include "base/Labels.h"
+#include "base/Look.h"
+#include "base/MessageBoxes.h"
 #include "storage/HighScoreTable.h"
 
 namespace fivaro {

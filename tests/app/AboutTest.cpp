@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/About.h"
-#include "app/Look.h"
+#include "base/Look.h"
 
 using namespace fivaro;
 

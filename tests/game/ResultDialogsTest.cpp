@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Look.h"
+#include "base/Look.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 

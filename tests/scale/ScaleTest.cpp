@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Look.h"
+#include "base/Look.h"
 #include "scorecard/GridPicture.h"
 #include "tests/support/MainWindowFixture.h"
 

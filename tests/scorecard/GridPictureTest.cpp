@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "app/Look.h"
+#include "base/Look.h"
 #include "scorecard/GridPicture.h"
 
 namespace fivaro {

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/Dice.h"
-#include "app/MessageBoxes.h"
+#include "base/Labels.h"
+#include "base/MessageBoxes.h"
 #include "dice/Mhdc200.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -163,9 +164,7 @@ protected:
 
     void Roll() { QTest::mouseClick(&RollButton(), Qt::LeftButton); }
     void ClickDie(int number) { QTest::mouseClick(&Die(number), Qt::LeftButton); }
-    void DoubleClick(const QString& cell) {
-        QTest::mouseDClick(&Cell(cell), Qt::LeftButton);
-    }
+    void DoubleClick(const QString& cell) { QTest::mouseDClick(&Cell(cell), Qt::LeftButton); }
     void Trigger(const QString& action) { Action(action).trigger(); }
     void SelectTab(int index) { Tabs().setCurrentIndex(index); }
 

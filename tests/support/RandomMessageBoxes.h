@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/RandomChoice.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ModalRunner.h"
+#include "base/ModalRunner.h"
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
 

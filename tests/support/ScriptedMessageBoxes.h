@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 namespace fivaro::testing {
 

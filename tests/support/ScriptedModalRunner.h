@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ModalRunner.h"
+#include "base/ModalRunner.h"
 
 namespace fivaro::testing {
 

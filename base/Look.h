@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 #include <QString>
 
 // The game's fonts and colours, named as its layouts name them. Fonts are
@@ -42,35 +41,12 @@ inline QFont TimesNewRoman(int pixels, Style style = Style::Regular) {
 }
 
 // The old system font was a bold sans of 13 pixels.
-inline QFont SystemFont() { return Font({"DejaVu Sans", "Liberation Sans"}, 13, Style::Bold); }
+inline QFont SystemFont() {
+    return Font({"DejaVu Sans", "Liberation Sans"}, 13, Style::Bold);
+}
 
 inline QFont MsSansSerif(int pixels, Style style = Style::Regular) {
     return Font({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"}, pixels, style);
 }
 
 } // namespace fivaro::look
-
-namespace fivaro {
-
-inline QColor TextColor(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
-
-inline void SetTextColor(QLabel& label, const QColor& color) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, color);
-    label.setPalette(palette);
-}
-
-// A fixed label whose text may come from the players: shown as typed, never as
-// markup or a mnemonic.
-inline QLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
-                          const QString& text = {}, Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
-    label->setText(text);
-    return label;
-}
-
-} // namespace fivaro
