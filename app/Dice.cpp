@@ -16,7 +16,9 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
+#include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
+#include "game/Game.h"
 #include "game/Newgame.h"
 #include "game/PlayerTabs.h"
 #include "rules/RollRules.h"
@@ -95,12 +97,17 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     BuildPlayerPanel(*area);
     pnlScoreCard = new ScorecardPanel(area);
     pnlScoreCard->setGeometry(10, 135, 612, 300);
-    players_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs());
+
+    dice_ = std::make_unique<DiceControls>(MhDice, *pnlTable,
+                                           [this](int pass) { emit PassRolled(pass); });
+    game_ = std::make_unique<Game>(*dice_, services_.faces);
+    tabs_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs(), game_->Players());
 
     setTabOrder(RollBtn, MhDice[0]);
     for (std::size_t i = 1; i < MhDice.size(); ++i)
         setTabOrder(MhDice[i - 1], MhDice[i]);
 
+    ConnectGame();
     ConnectCommands();
     FormCreate();
 }
@@ -123,7 +130,7 @@ void TfrmFivaro::BuildTable(QWidget& area) {
         die->setObjectName(QString("MhDice%1").arg(i + 1));
         die->SetNumber(static_cast<int>(i + 1));
         die->move(DicePositions[i]);
-        connect(die, &TMhDice::Click, this, [this, die] { ToggleDie(*die); });
+        connect(die, &TMhDice::Click, this, [this, i] { game_->ToggleDie(static_cast<int>(i)); });
         MhDice[i] = die;
     }
 
@@ -157,6 +164,31 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
     SpeakWithCaption(*txtNextUp, "Next up");
 }
 
+// The window shows what the game reports, and nothing else sets these controls.
+void TfrmFivaro::ConnectGame() {
+    connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
+        RollBtn->setText(QString("&Roll #%1").arg(roll));
+        RollBtn->setEnabled(enabled);
+    });
+    connect(game_.get(), &Game::UndoAvailableChanged, menu_.Undo1, &QAction::setEnabled);
+    connect(game_.get(), &Game::TabSelected, this, [this](int index) { tabs_->Select(index); });
+    connect(game_.get(), &Game::CardShown, this, [this](int index) {
+        pnlScoreCard->ShowCard(game_->Players().Card(index));
+        // Repaint at once rather than running pending input: a queued click
+        // must not be handled in the middle of an entry or a change of turn.
+        pnlScoreCard->repaint();
+    });
+    connect(game_.get(), &Game::CurrentPlayerChanged, this,
+            [this](const QString& current, const QString& next) {
+                txtCurrentPlayer->setText(current);
+                txtNextUp->setText(next);
+                if (!current.isEmpty())
+                    lblNextUp->setVisible(game_->Players().Count() > 1);
+            });
+    connect(game_.get(), &Game::SuggestionsChanged, pnlScoreCard,
+            &ScorecardPanel::ShowScoringSuggestions);
+}
+
 void TfrmFivaro::ConnectCommands() {
     connect(RollBtn, &QPushButton::clicked, this, &TfrmFivaro::RollBtnClick);
     connect(menu_.ROLLselecteddice1, &QAction::triggered, this,
@@ -177,15 +209,20 @@ void TfrmFivaro::ConnectCommands() {
 }
 
 void TfrmFivaro::FormCreate() {
-    menu_.Undo1->setEnabled(false);
-    RollSelected = true;
-    RollCount = 0;
-    RollSteps = NormalRollPasses;
+    menu_.Undo1->setEnabled(game_->CanUndo());
     PlayerEntryPending = true;
-    ClearScores(UndoSnapshot);
-    RollAllDice();
-    DeselectAllDice();
-    UpdateRollButton();
+    Rolling& dice = game_->Dice();
+    dice.RollAllDice();
+    dice.DeselectAllDice();
+    dice.SetRollCount(0);
+}
+
+int TfrmFivaro::Rolls() const {
+    return game_->Dice().RollCount();
+}
+
+DiceFaces TfrmFivaro::DiceValues() const {
+    return game_->Dice().DiceValues();
 }
 
 // The start-up sequence runs from the event loop, not inside the activation,
@@ -210,7 +247,7 @@ void TfrmFivaro::FormActivate() {
     activating_ = true;
     ReadOptions();
 
-    TfrmNewGame dialog(*players_, services_.boxes, this);
+    TfrmNewGame dialog(game_->Players(), services_.boxes, this);
     connect(&dialog, &TfrmNewGame::GameStarting, this, [this] { PlayerEntryPending = false; });
     const int result = services_.dialogs.Run(dialog);
     activating_ = false;

@@ -9,7 +9,6 @@
 #include "app/MainMenu.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
-#include "rules/PlayerScores.h"
 #include "storage/SettingsFile.h"
 
 class QFrame;
@@ -18,6 +17,8 @@ class QPushButton;
 
 namespace fivaro {
 
+class DiceControls;
+class Game;
 class HelpViewer;
 class MessageBoxes;
 class ModalRunner;
@@ -35,7 +36,9 @@ struct FivaroServices {
 };
 
 // The main window: the dice table, the Roll button, the player panel, the
-// scorecard with the player tabs, and the menu. It owns the game's state.
+// scorecard with the player tabs, and the menu. The game itself is a Game;
+// the window forwards the player's input to it, asks the questions and shows
+// the messages, and shows what the game reports.
 class TfrmFivaro : public QMainWindow {
     Q_OBJECT
 public:
@@ -46,9 +49,10 @@ public:
     void FormActivate();
 
     // What the dice and the roll are showing, for the view and for tests.
-    int Rolls() const { return RollCount; }
+    int Rolls() const;
     DiceFaces DiceValues() const;
     bool IsRolling() const { return rolling_; }
+    const Game& CurrentGame() const { return *game_; }
 
 signals:
     // A pass of a roll has given the dice their new faces and painted them.
@@ -62,19 +66,20 @@ protected:
 private:
     void BuildTable(QWidget& area);
     void BuildPlayerPanel(QWidget& area);
+    void ConnectGame();
     void ConnectCommands();
     void FormCreate();
 
-    // Dice and rolling.
+    // The game's input and what it answers.
     void RollBtnClick();
-    void ToggleDie(TMhDice& die);
-    void DeselectAllDice();
-    void ShowDice();
-    void HideDice();
-    int SelectedDiceCount() const;
-    void UpdateRollButton();
-    void RollAllDice();
-    void RollPasses(bool allDice);
+    void ScoreBtnClick(ScoreCellLabel* cell);
+    void Undo1Click();
+    void tsPlayersChange(int index);
+    void StartGame();
+    void CheckEndOfGame();
+    // Merges the final totals into the high-score table; the error of a refused write.
+    std::optional<QString> UpdateHighScores();
+    void NewGame();
 
     // Options.
     void ReadOptions();
@@ -83,27 +88,6 @@ private:
     void KEEPselecteddice1Click();
     void Scoringsuggestions1Click();
     void QuickRoll1Click();
-    void ShowScoringSuggestions();
-
-    // The scorecard and the turns.
-    void ShowCard(TPlayerScores& card);
-    void ClearScoringSuggestions();
-    void ResetCards();
-    void tsPlayersChange(int index);
-    void StartGame();
-    void ShowCurrentPlayer();
-    void EndTurn();
-    bool CheckEndOfGame();
-    // Merges the final totals into the high-score table; the error of a refused write.
-    std::optional<QString> UpdateHighScores();
-    void NewGame();
-
-    // Scoring and undo.
-    void ScoreBtnClick(ScoreCellLabel* cell);
-    void ScoreChosenCell();
-    void SaveUndoSnapshot();
-    void RestoreUndoSnapshot();
-    void Undo1Click();
 
     // The other commands.
     void NewGame1Click();
@@ -123,18 +107,13 @@ private:
     QLabel* txtNextUp = nullptr;
     ScorecardPanel* pnlScoreCard = nullptr;
     MainMenuActions menu_;
-    std::unique_ptr<PlayerTabs> players_;
     HelpViewer* helpViewer_ = nullptr;
 
-    int RollCount = 0;
-    bool RollSelected = true;
-    std::int16_t RollSteps = 7;
+    std::unique_ptr<DiceControls> dice_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<PlayerTabs> tabs_;
+
     bool PlayerEntryPending = true;
-    TPlayerScores UndoSnapshot;
-    int UndoRollCount = 0;
-    QString undoCaption_;
-    // The tab whose player's turn it is; -1 between games.
-    int currentPlayer_ = -1;
 
     // A roll lets pending input run between its passes; these keep that input
     // from interleaving with the roll.

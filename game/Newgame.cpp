@@ -10,7 +10,7 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/Placement.h"
-#include "game/PlayerTabs.h"
+#include "game/PlayerList.h"
 #include "rules/PlayerNames.h"
 
 namespace fivaro {
@@ -67,7 +67,7 @@ QPushButton* AddButton(const QString& text, const QString& name, int x, int y, Q
 
 } // namespace
 
-TfrmNewGame::TfrmNewGame(PlayerTabs& players, MessageBoxes& boxes, QWidget* parent)
+TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       players_(players), boxes_(boxes) {
     setObjectName("frmNewGame");

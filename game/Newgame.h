@@ -8,7 +8,7 @@ class QLineEdit;
 namespace fivaro {
 
 class MessageBoxes;
-class PlayerTabs;
+class PlayerList;
 
 // The New Game dialog: the players type their names one by one onto the tabs.
 // It closes with Accepted when a game is to start with the players on the tabs,
@@ -16,7 +16,7 @@ class PlayerTabs;
 class TfrmNewGame : public QDialog {
     Q_OBJECT
 public:
-    TfrmNewGame(PlayerTabs& players, MessageBoxes& boxes, QWidget* parent);
+    TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent);
 
     void AddNewPlayer();
     void StartGameBtnClick();
@@ -37,7 +37,7 @@ private:
     void PlayerNameKeyUp(const QKeyEvent& event);
     void CloseToStartGame();
 
-    PlayerTabs& players_;
+    PlayerList& players_;
     MessageBoxes& boxes_;
     QLineEdit* playerName_ = nullptr;
 };

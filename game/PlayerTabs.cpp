@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-#include "rules/PlayerNames.h"
+#include "game/PlayerList.h"
 
 namespace fivaro {
 namespace {
@@ -19,49 +19,36 @@ QString UnescapeMnemonics(const QString& text) {
 
 } // namespace
 
-PlayerTabs::PlayerTabs(QTabBar& tabs) : tabs_(tabs) {}
-
-int PlayerTabs::Count() const {
-    return tabs_.count();
-}
-
-TPlayerScores& PlayerTabs::Card(int index) {
-    return *tabs_.tabData(index).value<TPlayerScores*>();
-}
-
-const TPlayerScores& PlayerTabs::Card(int index) const {
-    return *tabs_.tabData(index).value<TPlayerScores*>();
-}
-
-bool PlayerTabs::Contains(const QString& name) const {
-    const std::string wanted = CutName(name.toStdString());
-    for (int i = 0; i < Count(); ++i)
-        if (SameName(Caption(i).toStdString(), wanted))
-            return true;
-    return false;
-}
-
-void PlayerTabs::Add(const QString& name) {
-    auto& card =
-        cards_.emplace_back(std::make_unique<TPlayerScores>(NewPlayerCard(name.toStdString())));
-    const QSignalBlocker quiet(tabs_);
-    const int index = tabs_.addTab(EscapeMnemonics(QString::fromStdString(card->Name)));
-    tabs_.setTabData(index, QVariant::fromValue(card.get()));
+PlayerTabs::PlayerTabs(QTabBar& tabs, PlayerList& players) : tabs_(tabs), players_(players) {
+    QObject::connect(&players_, &PlayerList::Added, &tabs_, [this](int index) { Add(index); });
+    QObject::connect(&players_, &PlayerList::CaptionChanged, &tabs_,
+                     [this](int index) { ShowCaption(index); });
+    QObject::connect(&players_, &PlayerList::Cleared, &tabs_, [this] { Clear(); });
 }
 
 QString PlayerTabs::Caption(int index) const {
     return UnescapeMnemonics(tabs_.tabText(index));
 }
 
-void PlayerTabs::SetCaption(int index, const QString& caption) {
-    tabs_.setTabText(index, EscapeMnemonics(caption));
+void PlayerTabs::Select(int index) {
+    const QSignalBlocker quiet(tabs_);
+    tabs_.setCurrentIndex(index);
+}
+
+void PlayerTabs::Add(int index) {
+    const QSignalBlocker quiet(tabs_);
+    tabs_.insertTab(index, EscapeMnemonics(players_.Caption(index)));
+    tabs_.setTabData(index, QVariant::fromValue(&players_.Card(index)));
+}
+
+void PlayerTabs::ShowCaption(int index) {
+    tabs_.setTabText(index, EscapeMnemonics(players_.Caption(index)));
 }
 
 void PlayerTabs::Clear() {
     const QSignalBlocker quiet(tabs_);
     while (tabs_.count() > 0)
         tabs_.removeTab(tabs_.count() - 1);
-    cards_.clear();
 }
 
 } // namespace fivaro

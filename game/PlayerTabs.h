@@ -2,53 +2,35 @@
 
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-#include "rules/PlayerScores.h"
-
 class QTabBar;
 
 namespace fivaro {
 
-// The player list: the tabs of the strip in turn order, each carrying its
-// player's card as the tab's data. The list owns the cards; a card lives as
-// long as its tab.
+class PlayerList;
+
+// Shows the player list on the tab strip: a tab per player in turn order, its
+// caption the player's, and the player's card as the tab's data.
 //
 // A QTabBar always has a current tab once it has any: adding the first tab
-// makes it current, and it cannot be unset while tabs exist. Adding and
-// clearing therefore run with the bar's signals blocked, so no tab change
-// handler runs while the players are being entered or discarded, but
-// Bar().currentIndex() reads 0 from the first Add on.
+// makes it current, and it cannot be unset while tabs exist. Tabs are added,
+// removed and selected by the game with the bar's signals blocked, so only the
+// player's own choice of a tab raises a change.
 class PlayerTabs {
 public:
-    explicit PlayerTabs(QTabBar& tabs);
-
-    int Count() const;
-    TPlayerScores& Card(int index);
-    const TPlayerScores& Card(int index) const;
-
-    // Whether a tab's caption names the same player; a name counts by its
-    // first MaxNameLength characters, as it would be entered.
-    bool Contains(const QString& name) const;
-
-    // A new card for the name, cut to MaxNameLength characters, and its tab at
-    // the right end of the strip with the cut name as its caption.
-    void Add(const QString& name);
+    PlayerTabs(QTabBar& tabs, PlayerList& players);
 
     // Captions are exactly what the player sees: an ampersand is an
     // ampersand, never a mnemonic.
     QString Caption(int index) const;
-    void SetCaption(int index, const QString& caption);
-
-    // Removes every tab together with its card.
-    void Clear();
-
-    QTabBar& Bar() { return tabs_; }
+    void Select(int index);
 
 private:
+    void Add(int index);
+    void ShowCaption(int index);
+    void Clear();
+
     QTabBar& tabs_;
-    std::vector<std::unique_ptr<TPlayerScores>> cards_;
+    PlayerList& players_;
 };
 
 } // namespace fivaro

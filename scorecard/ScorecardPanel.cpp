@@ -281,22 +281,12 @@ void ScorecardPanel::ShowCard(TPlayerScores& card) {
 }
 
 void ScorecardPanel::ClearScoringSuggestions() {
-    for (Category category : AllCategories)
-        ShowSuggested(CategoryLabel(category), category, false);
+    ShowScoringSuggestions(Suggested{});
 }
 
-bool ScorecardPanel::RowHasOpenCell(Category category) const {
-    for (Column column : AllColumns)
-        if (Cell(category, column).text().isEmpty())
-            return true;
-    return false;
-}
-
-void ScorecardPanel::ShowScoringSuggestions(const DiceFaces& dice) {
-    ClearScoringSuggestions();
+void ScorecardPanel::ShowScoringSuggestions(const Suggested& suggested) {
     for (Category category : AllCategories)
-        if (CategoryScore(category, dice) != 0 && RowHasOpenCell(category))
-            ShowSuggested(CategoryLabel(category), category, true);
+        ShowSuggested(CategoryLabel(category), category, suggested[Index(category)]);
 }
 
 } // namespace fivaro

@@ -8,6 +8,7 @@
 #include "rules/CategoryScoring.h"
 #include "rules/PlayerScores.h"
 #include "scorecard/ScoreCellLabel.h"
+#include "scorecard/Suggestions.h"
 
 class QLabel;
 class QTabBar;
@@ -41,9 +42,8 @@ public:
     void ShowCard(TPlayerScores& card);
     // Puts every category caption back to black.
     void ClearScoringSuggestions();
-    // Turns red the caption of every category the dice score in that still has an open cell.
-    void ShowScoringSuggestions(const DiceFaces& dice);
-    bool RowHasOpenCell(Category category) const;
+    // Turns red the captions of the suggested categories and black the others.
+    void ShowScoringSuggestions(const Suggested& suggested);
 
 signals:
     void CellDoubleClicked(fivaro::ScoreCellLabel* cell);

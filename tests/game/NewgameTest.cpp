@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Newgame.h"
+#include "game/PlayerList.h"
 #include "game/PlayerTabs.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
@@ -28,7 +29,8 @@ const QString QuitText = "Do you want to quit the game?";
 class NewgameDialog : public ::testing::Test {
 protected:
     QTabBar tabs;
-    PlayerTabs players{tabs};
+    PlayerList players;
+    PlayerTabs view{tabs, players};
     fivaro::testing::ScriptedMessageBoxes boxes;
     TfrmNewGame dialog{players, boxes, nullptr};
     QSignalSpy starting{&dialog, &TfrmNewGame::GameStarting};

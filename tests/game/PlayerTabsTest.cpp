@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/PlayerList.h"
 #include "game/PlayerTabs.h"
 
 using namespace fivaro;
@@ -13,8 +14,9 @@ namespace {
 
 class PlayerTabsTest : public ::testing::Test {
 protected:
+    PlayerList players;
     QTabBar bar;
-    PlayerTabs players{bar};
+    PlayerTabs tabs{bar, players};
     QSignalSpy tabChanges{&bar, &QTabBar::currentChanged};
 };
 
@@ -35,9 +37,10 @@ TEST_F(PlayerTabsTest, EachNameGetsAFreshCardOnANewTabAtTheRightEnd) {
     EXPECT_EQ(players.Card(0).Name, "Ann");
     EXPECT_EQ(players.Card(1), NewPlayerCard("Bob"));
     EXPECT_EQ(tabChanges.count(), 0) << "no tab change handler may run while players are entered";
-
-    bar.moveTab(0, 1);
-    EXPECT_EQ(players.Card(0).Name, "Bob") << "the card travels with its tab";
+    ASSERT_EQ(bar.count(), 2);
+    EXPECT_EQ(tabs.Caption(1), "Bob");
+    EXPECT_EQ(bar.tabData(0).value<TPlayerScores*>(), &players.Card(0))
+        << "each tab carries its card";
 }
 
 TEST_F(PlayerTabsTest, CaptionsShowNamesLiterally) {
@@ -48,10 +51,11 @@ TEST_F(PlayerTabsTest, CaptionsShowNamesLiterally) {
         players.Add(name);
         const int last = players.Count() - 1;
         EXPECT_EQ(players.Caption(last), name);
+        EXPECT_EQ(tabs.Caption(last), name);
         EXPECT_EQ(players.Card(last).Name, name.toStdString());
 
         players.SetCaption(last, name + " (12)");
-        EXPECT_EQ(players.Caption(last), name + " (12)");
+        EXPECT_EQ(tabs.Caption(last), name + " (12)");
     }
 }
 

@@ -1,0 +1,46 @@
+#include "dice/DiceControls.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+#include "base/Look.h"
+#include "dice/Mhdc200.h"
+
+namespace fivaro {
+
+DiceControls::DiceControls(const std::array<TMhDice*, DiceCount>& dice, QWidget& table,
+                           PassShown passShown)
+    : dice_(dice), table_(table), passShown_(std::move(passShown)) {}
+
+int DiceControls::Face(int die) const {
+    return Die(die).Value();
+}
+
+void DiceControls::SetFace(int die, int face) {
+    Die(die).setValue(face);
+}
+
+bool DiceControls::IsSelected(int die) const {
+    return Die(die).TopSideColor() == look::clTeal;
+}
+
+void DiceControls::SetSelected(int die, bool selected) {
+    Die(die).setTopSideColor(selected ? look::clTeal : look::clWhite);
+}
+
+void DiceControls::SetShown(bool shown) {
+    for (TMhDice* die : dice_)
+        die->setVisible(shown);
+}
+
+void DiceControls::PassRolled(int pass, int passes) {
+    table_.repaint();
+    passShown_(pass);
+    // Lets this pass show and lets clicks on the dice change which of them the
+    // next pass rolls. After the last there is nothing more to roll.
+    if (pass < passes)
+        QCoreApplication::processEvents();
+}
+
+} // namespace fivaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "dice/DiceTable.h"
+
+namespace fivaro {
+
+class TMhDice;
+
+// The five die controls on the table panel as the rolling reads and writes
+// them: a face is a control's Value, a mark its teal top side.
+class DiceControls : public DiceTable {
+public:
+    using PassShown = std::function<void(int pass)>;
+
+    DiceControls(const std::array<TMhDice*, DiceCount>& dice, QWidget& table, PassShown passShown);
+
+    int Face(int die) const override;
+    void SetFace(int die, int face) override;
+    bool IsSelected(int die) const override;
+    void SetSelected(int die, bool selected) override;
+    void SetShown(bool shown) override;
+    void PassRolled(int pass, int passes) override;
+
+private:
+    TMhDice& Die(int die) const { return *dice_.at(static_cast<std::size_t>(die)); }
+
+    std::array<TMhDice*, DiceCount> dice_;
+    QWidget& table_;
+    PassShown passShown_;
+};
+
+} // namespace fivaro

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+
+#include "dice/DiceTable.h"
+#include "rules/CategoryScoring.h"
+#include "rules/FaceGenerator.h"
+#include "rules/RollRules.h"
+
+namespace fivaro {
+
+// The dice of a turn: up to three rolls, the mode that says what a mark means,
+// the passes of a roll, and whether the Roll button may be pressed.
+class Rolling : public QObject {
+    Q_OBJECT
+public:
+    Rolling(DiceTable& table, FaceGenerator& faces);
+
+    int RollCount() const { return rollCount_; }
+    bool RollSelected() const { return rollSelected_; }
+    int RollSteps() const { return rollSteps_; }
+    // Whether the Roll button is enabled.
+    bool CanRoll() const;
+    // The number the Roll button shows: the next roll, or the third once all are made.
+    int ButtonRoll() const;
+
+    void SetRollSelected(bool rollSelected) { rollSelected_ = rollSelected; }
+    void SetQuickRoll(bool quick) { rollSteps_ = quick ? QuickRollPasses : NormalRollPasses; }
+
+    DiceFaces DiceValues() const;
+    void ToggleDie(int die);
+    void DeselectAllDice();
+    void ShowDice() { table_.SetShown(true); }
+    void HideDice() { table_.SetShown(false); }
+    // New faces for all five dice, whatever their marks.
+    void RollAllDice();
+
+    // A press of the Roll button: the button is disabled and the dice shown;
+    // unless the roll is refused, the dice that the mode and the marks choose
+    // get new faces and the count rises. FinishRoll ends the press, refused or
+    // not: the button offers what is left and the marks are cleared.
+    RollRefusal StartRoll();
+    void FinishRoll();
+
+    // A new turn (or the turn taken back by an undo) with this many rolls made.
+    void SetRollCount(int rollCount);
+    // No more rolls until the next turn: the game is over.
+    void Stop();
+
+signals:
+    void RollButtonChanged(int roll, bool enabled);
+
+private:
+    int SelectedDiceCount() const;
+    void RollPasses(bool allDice);
+    void UpdateRollButton();
+
+    DiceTable& table_;
+    FaceGenerator& faces_;
+    int rollCount_ = 0;
+    bool rollSelected_ = true;
+    int rollSteps_ = NormalRollPasses;
+    bool pressed_ = false;
+    bool stopped_ = false;
+};
+
+} // namespace fivaro
