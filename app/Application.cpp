@@ -12,7 +12,9 @@ namespace fivaro {
 
 void SetUpApplication() {
     QApplication::setApplicationName("triple-fivaro");
-    QApplication::setApplicationDisplayName("Triple Fivaro");
+    // No display name: X11 window managers would show it after every title
+    // ("Game Over — Triple Fivaro"), and each window carries exactly its own
+    // caption. The main window's caption is the game's name.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QString(":/icons/triple-fivaro-%1.png").arg(size));

@@ -16,6 +16,7 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
+#include "base/Placement.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/Game.h"
@@ -110,6 +111,10 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     ConnectGame();
     ConnectCommands();
     FormCreate();
+
+    // Opens in the middle of the screen, with or without a window manager.
+    adjustSize();
+    CentreOnScreen(*this);
 }
 
 TfrmFivaro::~TfrmFivaro() = default;

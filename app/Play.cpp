@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Dice.h"
+#include "base/Bidi.h"
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
 #include "game/Game.h"
@@ -52,6 +53,9 @@ void TfrmFivaro::RollBtnClick() {
     if (!game_->Dice().CanRoll() || rolling_)
         return;
     RollingScope scope(rolling_);
+    // The button is disabled while the dice roll, which sends the focus on to
+    // the tab strip; a player rolling from the keyboard gets it back.
+    const bool hadFocus = RollBtn->hasFocus();
     switch (game_->StartRoll()) {
     case RollRefusal::NoDiceSelected:
         services_.boxes.Information(NoDiceSelectedText);
@@ -63,6 +67,8 @@ void TfrmFivaro::RollBtnClick() {
         break;
     }
     game_->FinishRoll();
+    if (hadFocus && RollBtn->isEnabled())
+        RollBtn->setFocus();
     QCoreApplication::processEvents();
     if (menu_.Scoringsuggestions1->isChecked())
         game_->ShowScoringSuggestions();
@@ -100,6 +106,8 @@ void TfrmFivaro::ScoreBtnClick(ScoreCellLabel* cell) {
     }
     if (game_->EndTurn() == TurnEnd::GameOver)
         CheckEndOfGame();
+    else
+        RollBtn->setFocus();
 }
 
 void TfrmFivaro::Undo1Click() {
@@ -113,8 +121,11 @@ void TfrmFivaro::tsPlayersChange(int index) {
     game_->ViewCard(index);
 }
 
+// Every game and every turn begins at the Roll button, so that Space (or
+// Alt+R) plays turn after turn.
 void TfrmFivaro::StartGame() {
     game_->StartGame();
+    RollBtn->setFocus();
 }
 
 void TfrmFivaro::CheckEndOfGame() {
@@ -126,9 +137,12 @@ void TfrmFivaro::CheckEndOfGame() {
         TfrmWinner dialog(QString::fromStdString(leader.Name), leader.TotalScore, this);
         services_.dialogs.Run(dialog);
     } else {
-        std::vector<std::string> names{leader.Name};
+        const auto isolated = [](const std::string& name) {
+            return IsolatedName(QString::fromStdString(name)).toStdString();
+        };
+        std::vector<std::string> names{isolated(leader.Name)};
         for (std::size_t tied : result.tied)
-            names.push_back(players.Card(static_cast<int>(tied)).Name);
+            names.push_back(isolated(players.Card(static_cast<int>(tied)).Name));
         TfrmTie dialog(QString::fromStdString(JoinTiedNames(names)), leader.TotalScore, this);
         services_.dialogs.Run(dialog);
     }
@@ -156,7 +170,9 @@ void TfrmFivaro::NewGame() {
     const bool samePlayers = services_.boxes.Confirm(SamePlayersText);
     PlayerEntryPending = !samePlayers;
     game_->NewGame(samePlayers);
-    if (!samePlayers)
+    if (samePlayers)
+        RollBtn->setFocus();
+    else
         FormActivate();
 }
 

@@ -1,11 +1,37 @@
 #include "game/PlayerList.h"
 
+#include <QList>
+#include <QTextBoundaryFinder>
+
+#include "base/Bidi.h"
 #include "rules/PlayerNames.h"
 
 namespace fivaro {
+namespace {
+
+// A name counts by its first MaxNameLength characters, but a cut there may
+// fall inside what a player sees as one character: a flag, a letter with its
+// accent, a family of emoji. The cut goes back to the last whole one.
+QString EnteredName(const QString& typed) {
+    if (static_cast<std::size_t>(typed.size()) <= MaxNameLength)
+        return typed; // fewer code units than the limit: nothing to cut
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    qsizetype kept = 0;
+    std::size_t characters = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        characters +=
+            static_cast<std::size_t>(QStringView(typed).mid(kept, end - kept).toUcs4().size());
+        if (characters > MaxNameLength)
+            break;
+        kept = end;
+    }
+    return typed.left(kept);
+}
+
+} // namespace
 
 bool PlayerList::Contains(const QString& name) const {
-    const std::string wanted = CutName(name.toStdString());
+    const std::string wanted = EnteredName(name).toStdString();
     for (const Player& player : players_)
         if (SameName(player.card->Name, wanted))
             return true;
@@ -13,7 +39,7 @@ bool PlayerList::Contains(const QString& name) const {
 }
 
 void PlayerList::Add(const QString& name) {
-    auto card = std::make_unique<TPlayerScores>(NewPlayerCard(name.toStdString()));
+    auto card = std::make_unique<TPlayerScores>(NewPlayerCard(EnteredName(name).toStdString()));
     QString caption = QString::fromStdString(card->Name);
     players_.push_back({std::move(card), std::move(caption)});
     emit Added(Count() - 1);
@@ -30,7 +56,7 @@ void PlayerList::SetCaption(int index, const QString& caption) {
 void PlayerList::ShowTotal(int index) {
     const TPlayerScores& card = Card(index);
     // One arg() call for both: a name may itself contain "%1" or "%2".
-    SetCaption(index, QString("%1 (%2)").arg(QString::fromStdString(card.Name),
+    SetCaption(index, QString("%1 (%2)").arg(IsolatedName(QString::fromStdString(card.Name)),
                                              QString::number(card.TotalScore)));
 }
 

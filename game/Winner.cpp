@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "base/Bidi.h"
 #include "base/Look.h"
 #include "game/ResultLayout.h"
 
@@ -11,9 +12,10 @@ TfrmWinner::TfrmWinner(const QString& name, std::int16_t score, QWidget* parent)
     setObjectName("frmWinner");
     setWindowTitle("Game Over");
     // A screen reader announces the result as the dialog opens.
-    setAccessibleName(QString("Game over: %1 won with %2").arg(name, QString::number(score)));
+    const QString spoken = IsolatedName(name);
+    setAccessibleName(QString("Game over: %1 won with %2").arg(spoken, QString::number(score)));
     setAccessibleDescription(
-        QString("We have a winner! %1 had a score of %2.").arg(name, QString::number(score)));
+        QString("We have a winner! %1 had a score of %2.").arg(spoken, QString::number(score)));
 
     // A name may be far wider than the label; cut off while centred it would
     // lose both ends, so it keeps its start and ends in an ellipsis instead.

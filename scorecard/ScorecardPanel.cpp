@@ -11,6 +11,7 @@
 #include "rules/Totals.h"
 #include "scorecard/GridPicture.h"
 #include "scorecard/LogoPicture.h"
+#include "scorecard/PlayerTabBar.h"
 
 namespace fivaro {
 namespace {
@@ -143,20 +144,8 @@ ScorecardPanel::ScorecardPanel(QWidget* parent) : QFrame(parent) {
     AddCells();
     AddTotals();
 
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName("tsPlayers");
+    tabs_ = new PlayerTabBar(this);
     tabs_->setGeometry(1, 280, 610, 19);
-    tabs_->setFont(look::MsSansSerif(11));
-    tabs_->setDrawBase(false);
-    tabs_->setExpanding(false);
-    tabs_->setUsesScrollButtons(true);
-    tabs_->setElideMode(Qt::ElideRight);
-    // The tabs hang from the bottom edge of the card; the selected one is of
-    // a piece with the silver card above it.
-    tabs_->setShape(QTabBar::RoundedSouth);
-    tabs_->setStyleSheet("QTabBar::tab { height: 17px; padding: 0 8px; background: #a8a8a8;"
-                         " border: 1px solid #808080; border-top: none; }"
-                         "QTabBar::tab:selected { background: #c0c0c0; font-weight: bold; }");
 }
 
 void ScorecardPanel::AddCaptions() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/Bidi.h"
 #include "game/Newgame.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
@@ -18,7 +19,6 @@ using namespace fivaro::testing;
 namespace {
 
 using Kind = ScriptedMessageBoxes::Kind;
-
 
 // Faces that score nothing in the category. None shows five alike, so no entry
 // can earn a bonus Fivaro once the "Fivaro!" cells are filled.
@@ -139,7 +139,9 @@ protected:
     static QStringList WithTotals(const QStringList& names, const std::vector<int>& totals) {
         QStringList captions;
         for (qsizetype i = 0; i < names.size(); ++i)
-            captions << QString("%1 (%2)").arg(names[i]).arg(totals[static_cast<std::size_t>(i)]);
+            captions << QString("%1 (%2)")
+                            .arg(IsolatedName(names[i]))
+                            .arg(totals[static_cast<std::size_t>(i)]);
         return captions;
     }
 
@@ -203,6 +205,13 @@ TEST_F(EndOfGame, TheResultDialogNamesTheWinnerOrEveryTiedPlayer) {
          "Cid",
          "150!"},
         {"one player", {"Ann"}, {60}, false, "Ann", "60!"},
+        // A name that would reverse the rest of the line is isolated in it.
+        {"a name with a right-to-left override",
+         {"Ann", "Hal\u202E", "Bob"},
+         {80, 80, 80},
+         true,
+         "Ann, \u2068Hal\u202E\u2069 and Bob",
+         "80!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/HelpViewer.h"
+#include "base/Bidi.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "rules/CategoryScoring.h"
@@ -1226,7 +1227,8 @@ private:
 
     QString CaptionOf(const PlayerModel& player) const {
         const QString name = QString::fromStdString(player.name);
-        return player.played ? name + " (" + Number(TotalsOf(player).GrandTotal) + ")" : name;
+        return player.played ? IsolatedName(name) + " (" + Number(TotalsOf(player).GrandTotal) + ")"
+                             : name;
     }
 
     // ---- checking ----

@@ -8,7 +8,6 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
-
 const Labels StraightOfFiveWithAGap{"lblOnes",  "lblTwos",  "lblThrees", "lblFours",
                                     "lblSixes", "lblSmStr", "lblChance"};
 
@@ -153,3 +152,32 @@ TEST_F(Suggestions, ARefusedRollSuggestsForTheDiceLeftOnTheTable) {
 }
 
 } // namespace
+
+// A new game opens on the first tab, which may be on view already: the red
+// names of the last roll must not survive into it, whoever plays next.
+TEST_F(Suggestions, NoneSurviveIntoTheNextGame) {
+    struct Case {
+        const char* what;
+        QStringList players;
+        bool samePlayers;
+    };
+    const Case cases[] = {
+        {"one player, the same again", {"Ann"}, true},
+        {"two players, the same again", {"Ann", "Bob"}, true},
+        {"one player, new players", {"Ann"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        StartGameWith(c.players);
+        Roll();
+        ASSERT_FALSE(RedCategories().empty());
+
+        boxes.Answer(c.samePlayers);
+        if (!c.samePlayers)
+            dialogs.Then([](QDialog& dialog) { EnterPlayers(dialog, {"Cid"}); });
+        Trigger("NewGame1");
+        EXPECT_EQ(RollButton().text(), "&Roll #1");
+        EXPECT_EQ(RedCategories(), Labels{});
+    }
+}

@@ -122,3 +122,25 @@ TEST_F(TurnRotation, LookingAtAnotherCardIsNotPlayingOnIt) {
 }
 
 } // namespace
+
+// The Roll button is disabled while the dice roll, which sends the keyboard
+// focus away; it comes back, so that Space plays turn after turn.
+TEST_F(TurnRotation, TheKeyboardFocusStaysWithTheRollButton) {
+    StartGameWith({"Ann", "Bob"});
+    Trigger("KEEPselecteddice1"); // every roll rolls, with nothing marked
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &RollButton());
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        for (int roll = 1; roll <= 3; ++roll) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_EQ(window->Rolls(), roll);
+            if (roll < 3)
+                EXPECT_EQ(QApplication::focusWidget(), &RollButton()) << "after roll " << roll;
+        }
+        boxes.Answer(true);
+        DoubleClick(CellNames()[turn]);
+        EXPECT_EQ(QApplication::focusWidget(), &RollButton()) << "when the next turn starts";
+    }
+}

@@ -113,6 +113,8 @@ TEST_F(Undo, AfterTheThirdRollTheRollButtonIsDisabledAgain) {
 
     Trigger("Undo1");
     EXPECT_FALSE(RollButton().isEnabled());
+    EXPECT_EQ(RollButton().text(), "&Roll #3")
+        << "the disabled button keeps the third roll's caption";
     EXPECT_EQ(window->Rolls(), 3);
     DoubleClick("Chance2");
     EXPECT_EQ(Text("Chance2"), "21");

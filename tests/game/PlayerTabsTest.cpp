@@ -59,6 +59,32 @@ TEST_F(PlayerTabsTest, CaptionsShowNamesLiterally) {
     }
 }
 
+// A name set into other text cannot turn it around: a right-to-left name, or
+// one with a directional control, is isolated; any other stays as typed.
+TEST_F(PlayerTabsTest, ATotalStaysAfterTheNameWhateverItsDirection) {
+    struct Case {
+        QString name;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann (7)"},
+        {"Zoë 🎲 (2)", "Zoë 🎲 (2) (7)"},
+        {"Hal\u202E", "\u2068Hal\u202E\u2069 (7)"},
+        {"a\u200Fb", "\u2068a\u200Fb\u2069 (7)"},
+        {"דנה", "\u2068דנה\u2069 (7)"},
+        {"سارة", "\u2068سارة\u2069 (7)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        players.Clear();
+        players.Add(c.name);
+        EXPECT_EQ(players.Caption(0), c.name) << "a name alone is left alone";
+        players.Card(0).TotalScore = 7;
+        players.ShowTotal(0);
+        EXPECT_EQ(tabs.Caption(0), c.caption);
+    }
+}
+
 TEST_F(PlayerTabsTest, AnAmpersandInANameIsNoShortcut) {
     players.Add("Ann");
     players.Add("&Bob");
@@ -84,6 +110,11 @@ TEST_F(PlayerTabsTest, LongNamesAreCutTo255CharactersWithoutSplittingOne) {
         {"emoji last", Letters(254) + "🎲b", Letters(254) + "🎲"},
         {"emoji just past the end", Letters(255) + "🎲", Letters(255)},
         {"exactly 255 with an emoji", Letters(254) + "🎲", Letters(254) + "🎲"},
+        // What a player sees as one character is kept whole or not at all.
+        {"flag across the end", Letters(254) + "🇩🇪", Letters(254)},
+        {"accent past the end", Letters(254) + "e\u0301", Letters(254)},
+        {"accent just inside", Letters(253) + "e\u0301", Letters(253) + "e\u0301"},
+        {"family across the end", Letters(252) + "👨‍👩‍👧", Letters(252)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,0 +1,62 @@
+#include <QFontMetrics>
+#include <QStyleOptionTab>
+
+#include <gtest/gtest.h>
+
+#include "scorecard/PlayerTabBar.h"
+
+using namespace fivaro;
+
+namespace {
+
+const QStringList EightNames{"Alexandra",  "Bartholomew", "Christopher", "Dominique",
+                             "Evangeline", "Friederike",  "Guinevere",   "Hieronymus"};
+
+// The strip as it stands below the card, eight players with their totals.
+class EightPlayers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bar.resize(610, 19);
+        for (const QString& name : EightNames)
+            bar.addTab(QString("%1 (%2)").arg(name).arg(1000 + bar.count() * 111));
+        bar.show();
+    }
+
+    int TextRoom(int index) const {
+        QStyleOptionTab option;
+        option.initFrom(&bar);
+        option.rect = bar.tabRect(index);
+        option.shape = bar.shape();
+        return bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar).width();
+    }
+
+    PlayerTabBar bar{nullptr};
+};
+
+} // namespace
+
+TEST_F(EightPlayers, EveryTabShowsTheWholeTotalAndShortensOnlyTheName) {
+    for (int index : {0, 3, 7}) {
+        SCOPED_TRACE(index);
+        bar.setCurrentIndex(index); // the selected tab is drawn in bold
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            SCOPED_TRACE(EightNames[tab].toStdString());
+            const QString total = QString(" (%1)").arg(1000 + tab * 111);
+            const QString drawn = bar.DrawnText(tab);
+            EXPECT_TRUE(drawn.endsWith(total)) << drawn.toStdString();
+            EXPECT_TRUE(EightNames[tab].startsWith(drawn.left(1)));
+            QFont font = bar.font();
+            font.setBold(tab == index);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(drawn), TextRoom(tab));
+            EXPECT_EQ(bar.tabText(tab), EightNames[tab] + total) << "the caption stays whole";
+        }
+    }
+}
+
+TEST_F(EightPlayers, ACaptionThatFitsIsDrawnAsItIs) {
+    while (bar.count() > 2)
+        bar.removeTab(bar.count() - 1);
+    EXPECT_EQ(bar.DrawnText(0), "Alexandra (1000)");
+    bar.setTabText(1, "Ann && Bob");
+    EXPECT_EQ(bar.DrawnText(1), "Ann & Bob");
+}
