@@ -17,7 +17,8 @@ void SetUpApplication() {
     // caption. The main window's caption is the game's name.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/triple-fivaro-%1.png").arg(size));
+        // Given its size, each picture is decoded only when a size near it is drawn.
+        icon.addFile(QString(":/icons/triple-fivaro-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("org.triplefivaro.TripleFivaro");

@@ -23,30 +23,12 @@ inline const QColor clAqua{0, 255, 255};
 
 enum class Style { Regular, Bold, Italic, BoldItalic };
 
-inline QFont Font(const QStringList& families, int pixels, Style style = Style::Regular) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixels);
-    font.setBold(style == Style::Bold || style == Style::BoldItalic);
-    font.setItalic(style == Style::Italic || style == Style::BoldItalic);
-    return font;
-}
+QFont Font(const QStringList& families, int pixels, Style style = Style::Regular);
 
-inline QFont Arial(int pixels, Style style = Style::Regular) {
-    return Font({"Arial", "Liberation Sans"}, pixels, style);
-}
-
-inline QFont TimesNewRoman(int pixels, Style style = Style::Regular) {
-    return Font({"Times New Roman", "Liberation Serif"}, pixels, style);
-}
-
+QFont Arial(int pixels, Style style = Style::Regular);
+QFont TimesNewRoman(int pixels, Style style = Style::Regular);
 // The old system font was a bold sans of 13 pixels.
-inline QFont SystemFont() {
-    return Font({"DejaVu Sans", "Liberation Sans"}, 13, Style::Bold);
-}
-
-inline QFont MsSansSerif(int pixels, Style style = Style::Regular) {
-    return Font({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"}, pixels, style);
-}
+QFont SystemFont();
+QFont MsSansSerif(int pixels, Style style = Style::Regular);
 
 } // namespace fivaro::look

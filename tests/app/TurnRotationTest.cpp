@@ -136,8 +136,9 @@ TEST_F(TurnRotation, TheKeyboardFocusStaysWithTheRollButton) {
         for (int roll = 1; roll <= 3; ++roll) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             ASSERT_EQ(window->Rolls(), roll);
-            if (roll < 3)
+            if (roll < 3) {
                 EXPECT_EQ(QApplication::focusWidget(), &RollButton()) << "after roll " << roll;
+            }
         }
         boxes.Answer(true);
         DoubleClick(CellNames()[turn]);
