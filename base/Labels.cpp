@@ -7,6 +7,9 @@ QColor TextColor(const QLabel& label) {
 }
 
 void SetTextColor(QLabel& label, const QColor& color) {
+    // A new palette repaints the label and everything it propagates to.
+    if (TextColor(label) == color)
+        return;
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, color);
     label.setPalette(palette);

@@ -176,8 +176,13 @@ QRect GridPicture::GrandTotalRect() {
     return {(PictureWidth - GrandTotalWidth) / 2, top, GrandTotalWidth, GrandTotalHeight};
 }
 
+// The grid is redrawn with every card shown and every tab selected; it is
+// drawn once and copied after that.
 void GridPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    drawn_.Paint(*this, [this](QPainter& painter) { Draw(painter); });
+}
+
+void GridPicture::Draw(QPainter& painter) const {
     const int frameBottom = FrameBottom(section_);
 
     // Silver shows through wherever nothing else is drawn: the header, the

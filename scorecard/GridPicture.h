@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "base/PictureCache.h"
 #include "rules/PlayerScores.h"
 
 namespace fivaro {
@@ -34,7 +35,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Draw(QPainter& painter) const;
+
     Section section_;
+    PictureCache drawn_;
 };
 
 } // namespace fivaro

@@ -5,7 +5,6 @@
 #include <QPainterPath>
 
 #include <array>
-#include <cmath>
 
 #include "base/Look.h"
 
@@ -82,22 +81,7 @@ LogoPicture::LogoPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void LogoPicture::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    // At a fractional ratio the logo may start between two device pixels,
-    // where a copy would blur; it is drawn afresh there.
-    if (ratio != std::floor(ratio)) {
-        QPainter painter(this);
-        DrawLogo(painter);
-        return;
-    }
-    if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
-        drawn_ = QPixmap(size() * ratio);
-        drawn_.setDevicePixelRatio(ratio);
-        drawn_.fill(Qt::transparent);
-        QPainter painter(&drawn_);
-        DrawLogo(painter);
-    }
-    QPainter(this).drawPixmap(0, 0, drawn_);
+    drawn_.Paint(*this, [this](QPainter& painter) { DrawLogo(painter); });
 }
 
 void LogoPicture::DrawLogo(QPainter& painter) {

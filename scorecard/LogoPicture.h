@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/PictureCache.h"
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
 namespace fivaro {
@@ -23,7 +23,7 @@ protected:
 private:
     static void DrawLogo(QPainter& painter);
 
-    QPixmap drawn_;
+    PictureCache drawn_;
 };
 
 } // namespace fivaro

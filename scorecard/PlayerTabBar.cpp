@@ -1,9 +1,9 @@
 #include "scorecard/PlayerTabBar.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRegularExpression>
-#include <QStyleOptionTab>
-#include <QStylePainter>
+#include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -14,9 +14,13 @@ namespace fivaro {
 namespace {
 
 const QString Ellipsis = QStringLiteral("\u2026");
+constexpr int TabHeight = 17;
+constexpr int Border = 1;
 constexpr int RoomyTabs = 4;
 constexpr int RoomyPadding = 8;
 constexpr int CrowdedPadding = 3;
+const QColor TabColor{0xa8, 0xa8, 0xa8};
+const QColor BorderColor{0x80, 0x80, 0x80};
 
 // A caption split into the name and the total that follows it, " (12)".
 struct Caption {
@@ -36,8 +40,10 @@ Caption Split(const QString& caption) {
 QString Unescaped(const QString& text) {
     return QString(text).replace("&&", "&");
 }
-QString Escaped(const QString& text) {
-    return QString(text).replace(u'&', QStringLiteral("&&"));
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
 }
 
 } // namespace
@@ -51,42 +57,40 @@ PlayerTabBar::PlayerTabBar(QWidget* parent) : QTabBar(parent) {
     // Lets Qt shrink the tabs when they do not fit; the shortening itself is ours.
     setElideMode(Qt::ElideRight);
     setShape(QTabBar::RoundedSouth);
-    SetPadding(RoomyPadding);
-}
-
-// The tabs hang from the bottom edge of the card; the selected one is of a
-// piece with the silver card above it. A crowded strip has narrower margins
-// beside the captions, so that more of each name shows.
-void PlayerTabBar::SetPadding(int pixels) {
-    if (pixels == padding_)
-        return;
-    padding_ = pixels;
-    setStyleSheet(QString("QTabBar::tab { height: 17px; padding: 0 %1px; background: #a8a8a8;"
-                          " border: 1px solid #808080; border-top: none; }"
-                          "QTabBar::tab:selected { background: #c0c0c0; font-weight: bold; }")
-                      .arg(pixels));
-}
-
-void PlayerTabBar::tabInserted(int index) {
-    QTabBar::tabInserted(index);
-    SetPadding(count() > RoomyTabs ? CrowdedPadding : RoomyPadding);
-}
-
-void PlayerTabBar::tabRemoved(int index) {
-    QTabBar::tabRemoved(index);
-    SetPadding(count() > RoomyTabs ? CrowdedPadding : RoomyPadding);
 }
 
 QFont PlayerTabBar::TabFont(int index) const {
-    QFont tabFont = font();
-    tabFont.setBold(index == currentIndex());
-    return tabFont;
+    return index == currentIndex() ? Bold(font()) : font();
 }
 
-QString PlayerTabBar::Fitted(int index, const QStyleOptionTab& option) const {
+int PlayerTabBar::Padding() const {
+    return count() > RoomyTabs ? CrowdedPadding : RoomyPadding;
+}
+
+// Every tab is as wide as its caption in bold, so that selecting a tab never
+// moves the others.
+QSize PlayerTabBar::SizeFor(const QString& caption) const {
+    const int text = QFontMetrics(Bold(font())).horizontalAdvance(caption);
+    return {text + 2 * (Padding() + Border), TabHeight};
+}
+
+QSize PlayerTabBar::tabSizeHint(int index) const {
+    return SizeFor(Unescaped(tabText(index)));
+}
+
+// However many tabs share the strip, each keeps room for the start of the
+// name, an ellipsis and the whole total.
+QSize PlayerTabBar::minimumTabSizeHint(int index) const {
+    const Caption parts = Split(Unescaped(tabText(index)));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, parts.name);
+    const qsizetype first = std::max<qsizetype>(graphemes.toNextBoundary(), 0);
+    return SizeFor(parts.name.left(first) + Ellipsis + parts.total).boundedTo(tabSizeHint(index));
+}
+
+QString PlayerTabBar::Fitted(int index) const {
     const QString caption = Unescaped(tabText(index));
     const QFontMetrics metrics(TabFont(index));
-    const int room = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this).width();
+    const int room = tabRect(index).width() - 2 * (Padding() + Border);
     if (metrics.horizontalAdvance(caption) <= room)
         return caption;
     const Caption parts = Split(caption);
@@ -98,34 +102,29 @@ QString PlayerTabBar::Fitted(int index, const QStyleOptionTab& option) const {
 }
 
 QString PlayerTabBar::DrawnText(int index) const {
-    QStyleOptionTab option;
-    initStyleOption(&option, index);
-    return Fitted(index, option);
-}
-
-// However many tabs share the strip, each keeps room for the start of the
-// name, an ellipsis and the whole total, in bold should it be selected.
-QSize PlayerTabBar::minimumTabSizeHint(int index) const {
-    const QString caption = Unescaped(tabText(index));
-    const Caption parts = Split(caption);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, parts.name);
-    const qsizetype first = std::max<qsizetype>(graphemes.toNextBoundary(), 0);
-    const QString shortest = parts.name.left(first) + Ellipsis + parts.total;
-    QFont bold = font();
-    bold.setBold(true);
-    QSize size = tabSizeHint(index);
-    const int frame = size.width() - QFontMetrics(TabFont(index)).horizontalAdvance(caption);
-    size.setWidth(std::min(size.width(), frame + QFontMetrics(bold).horizontalAdvance(shortest)));
-    return size;
+    return Fitted(index);
 }
 
 void PlayerTabBar::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
+    QPainter painter(this);
     const auto draw = [&](int index) {
-        QStyleOptionTab option;
-        initStyleOption(&option, index);
-        option.text = Escaped(Fitted(index, option));
-        painter.drawControl(QStyle::CE_TabBarTab, option);
+        const QRect tab = tabRect(index);
+        const bool selected = index == currentIndex();
+        painter.fillRect(tab, selected ? look::clSilver : TabColor);
+        // No line along the top: the tab hangs from the card above it.
+        painter.fillRect(tab.left(), tab.top(), Border, tab.height(), BorderColor);
+        painter.fillRect(tab.right(), tab.top(), Border, tab.height(), BorderColor);
+        painter.fillRect(tab.left(), tab.bottom(), tab.width(), Border, BorderColor);
+        painter.setFont(TabFont(index));
+        painter.setPen(look::clBlack);
+        const QRect text = tab.adjusted(Padding() + Border, 0, -(Padding() + Border), -Border);
+        painter.drawText(text, Qt::AlignCenter, Fitted(index));
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = tab.adjusted(2, 1, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     };
     // The selected tab is drawn last, over the edges of its neighbours.
     for (int index = 0; index < count(); ++index)

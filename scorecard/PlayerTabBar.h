@@ -2,8 +2,6 @@
 
 #include <QTabBar>
 
-class QStyleOptionTab;
-
 namespace fivaro {
 
 // The player tabs `tsPlayers` below the card. A caption is the name, or the
@@ -11,6 +9,9 @@ namespace fivaro {
 // strip a caption can be wider than its tab: the name is shortened then, never
 // the total, so that the standings stay in sight. The tab's text stays the
 // whole caption, for screen readers and tests.
+//
+// The tabs are drawn here, flat: grey tabs hanging from the bottom edge of the
+// card, the selected one silver and bold, of a piece with the card above it.
 class PlayerTabBar : public QTabBar {
     Q_OBJECT
 public:
@@ -20,17 +21,16 @@ public:
     QString DrawnText(int index) const;
 
 protected:
+    QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
-    void tabInserted(int index) override;
-    void tabRemoved(int index) override;
 
 private:
-    void SetPadding(int pixels);
     QFont TabFont(int index) const;
-    QString Fitted(int index, const QStyleOptionTab& option) const;
-
-    int padding_ = 0;
+    // Room beside a caption: narrower on a crowded strip, so that more of each name shows.
+    int Padding() const;
+    QString Fitted(int index) const;
+    QSize SizeFor(const QString& caption) const;
 };
 
 } // namespace fivaro

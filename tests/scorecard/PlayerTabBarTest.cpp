@@ -1,5 +1,4 @@
 #include <QFontMetrics>
-#include <QStyleOptionTab>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +21,8 @@ protected:
         bar.show();
     }
 
-    int TextRoom(int index) const {
-        QStyleOptionTab option;
-        option.initFrom(&bar);
-        option.rect = bar.tabRect(index);
-        option.shape = bar.shape();
-        return bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar).width();
-    }
+    // The width inside the tab's margins, which are at least a pixel each side.
+    int TextRoom(int index) const { return bar.tabRect(index).width() - 4; }
 
     PlayerTabBar bar{nullptr};
 };
