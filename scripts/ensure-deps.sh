@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  # The package test: CPack finds the library dependencies with dpkg-shlibdeps
+  # (dpkg-dev) and tells programs from data with file; lintian judges the .deb.
+  dpkg-dev file lintian
   "$@"
 )
 
