@@ -9,7 +9,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  # The desktop tests: a virtual X server, a window manager and X clients.
   xvfb xauth xdotool x11-utils openbox
+  # The package test: CPack finds the library dependencies with dpkg-shlibdeps
+  # (dpkg-dev) and tells programs from data with file; lintian judges the .deb.
+  dpkg-dev file lintian
   "$@"
 )
 
