@@ -46,12 +46,14 @@ public:
     double FutureGain(const TPlayerScores&) const override { return 0; }
 };
 
+class ColumnValues;
+
 // The expert's valuation of a card.
 //
 // Each column is valued exactly as if it were played on its own (ColumnValues):
 // the expected points its open cells still bring, upper bonus included, with
-// every later roll chosen for that column alone. The card is worth the sum of
-// its columns' values, each times the column's weight, as its grand total is.
+// every later roll chosen for that column alone. The card is worth its grand
+// total now plus its columns' values, each times the column's weight.
 // The search of a turn then uses the card's freedom to choose the column: it
 // weighs every open cell of all three columns against each other.
 //
@@ -66,8 +68,6 @@ public:
 // filling a "Fivaro!" cell, even with 0, raises what the other columns are
 // worth, the more the earlier it happens, and the search weighs that when it
 // decides where a poor roll goes.
-class ColumnValues;
-
 class ExpertValuation : public CardValuation {
 public:
     // The shared tables of every column state (solved at first use).
