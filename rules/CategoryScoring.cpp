@@ -77,4 +77,13 @@ bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice) {
     return allFivaroCellsFilled && CategoryScore(Category::Fivaro, dice) == 50;
 }
 
+int EnterRoll(TPlayerScores& card, Category category, Column column, const DiceFaces& dice) {
+    const int score = CategoryScore(category, dice);
+    card.Score(category, column) = static_cast<std::int16_t>(score);
+    if (std::int16_t* mark = card.Mark(category, column);
+        mark && score != 0 && IsBonusFivaro(card, dice))
+        *mark = Marked;
+    return score;
+}
+
 } // namespace fivaro

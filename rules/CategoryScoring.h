@@ -16,4 +16,9 @@ int CategoryScore(Category category, const DiceFaces& dice);
 // all three "Fivaro!" cells are filled (whatever they hold) and the dice are alike.
 bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice);
 
+// Enters the dice in an open cell as a scoring entry does: the category's value
+// goes in, and a non-zero entry made while the bonus-Fivaro condition holds is
+// marked. Returns the score entered.
+int EnterRoll(TPlayerScores& card, Category category, Column column, const DiceFaces& dice);
+
 } // namespace fivaro

@@ -13,20 +13,10 @@ EntryRefusal CheckEntry(bool ownCard, int rollCount, const TPlayerScores& card, 
     return EntryRefusal::None;
 }
 
-void ScoreChosenCell(TPlayerScores& card, Category category, Column column, const DiceFaces& dice) {
-    const int score = CategoryScore(category, dice);
-    card.Score(category, column) = static_cast<std::int16_t>(score);
-    // The test looks at the card with this entry in it: the entry that fills
-    // the last "Fivaro!" cell is itself in "Fivaro!", which carries no mark.
-    if (std::int16_t* mark = card.Mark(category, column);
-        mark && score != 0 && IsBonusFivaro(card, dice))
-        *mark = Marked;
-}
-
 void Scoring::Enter(TPlayerScores& card, Category category, Column column, const DiceFaces& dice,
                     int rollCount, const QString& caption) {
     UndoSnapshot = {card, rollCount, caption};
-    ScoreChosenCell(card, category, column, dice);
+    EnterRoll(card, category, column, dice);
     SetCanUndo(true);
 }
 

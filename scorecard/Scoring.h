@@ -20,10 +20,6 @@ enum class EntryRefusal {
 EntryRefusal CheckEntry(bool ownCard, int rollCount, const TPlayerScores& card, Category category,
                         Column column);
 
-// Writes the dice into the cell: the category's value, and the bonus-Fivaro
-// mark where the entry earns one.
-void ScoreChosenCell(TPlayerScores& card, Category category, Column column, const DiceFaces& dice);
-
 // The one level of undo: the card an entry was written on as it was before,
 // with the roll count and the caption of its player, and whether the entry may
 // still be taken back.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "rules/CategoryScoring.h"
 
@@ -66,8 +67,8 @@ TEST(CategoryScore, EveryOrderedThrowAgreesWithTheReferenceInEveryCategory) {
         const DiceFaces dice = Throw(index);
         for (Category category : AllCategories) {
             ASSERT_EQ(CategoryScore(category, dice), ReferenceScore(category, dice))
-                << CategoryCaption(category) << " for " << dice[0] << dice[1] << dice[2]
-                << dice[3] << dice[4];
+                << CategoryCaption(category) << " for " << dice[0] << dice[1] << dice[2] << dice[3]
+                << dice[4];
         }
     }
 }
@@ -95,52 +96,50 @@ TEST_P(CategoryScoreEdgeCases, ScoresAsTheRulesSay) {
     EXPECT_EQ(CategoryScore(c.category, c.dice), c.expected) << CategoryCaption(c.category);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CategoryScoreEdgeCases,
-    testing::Values(
-        ScoreCase{{1, 1, 1, 1, 1}, Category::Aces, 5},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::ThreeOfAKind, 5},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::FourOfAKind, 5},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::FullHouse, 0},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::SmallStraight, 0},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::LargeStraight, 0},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::Fivaro, 50},
-        ScoreCase{{1, 1, 1, 1, 1}, Category::Chance, 5},
-        ScoreCase{{6, 6, 6, 6, 6}, Category::Sixes, 30},
-        ScoreCase{{6, 6, 6, 6, 6}, Category::ThreeOfAKind, 30},
-        ScoreCase{{6, 6, 6, 6, 6}, Category::FourOfAKind, 30},
-        ScoreCase{{6, 6, 6, 6, 6}, Category::Fivaro, 50},
-        ScoreCase{{6, 6, 6, 6, 6}, Category::Chance, 30},
-        ScoreCase{{2, 2, 3, 3, 3}, Category::FullHouse, 25},
-        ScoreCase{{2, 2, 3, 3, 3}, Category::ThreeOfAKind, 13},
-        ScoreCase{{2, 2, 3, 3, 3}, Category::FourOfAKind, 0},
-        ScoreCase{{2, 2, 3, 3, 3}, Category::Twos, 4},
-        ScoreCase{{2, 2, 3, 3, 3}, Category::Threes, 9},
-        ScoreCase{{4, 4, 4, 4, 2}, Category::FullHouse, 0},
-        ScoreCase{{4, 4, 4, 4, 2}, Category::FourOfAKind, 18},
-        ScoreCase{{4, 4, 4, 4, 2}, Category::ThreeOfAKind, 18},
-        ScoreCase{{1, 2, 3, 4, 6}, Category::SmallStraight, 30},
-        ScoreCase{{1, 2, 3, 4, 6}, Category::LargeStraight, 0},
-        ScoreCase{{1, 3, 4, 5, 6}, Category::SmallStraight, 30},
-        ScoreCase{{1, 3, 4, 5, 6}, Category::LargeStraight, 0},
-        ScoreCase{{1, 2, 3, 5, 6}, Category::SmallStraight, 0},
-        ScoreCase{{5, 3, 2, 5, 4}, Category::SmallStraight, 30},
-        ScoreCase{{5, 3, 2, 5, 4}, Category::LargeStraight, 0},
-        ScoreCase{{1, 2, 3, 4, 5}, Category::LargeStraight, 40},
-        ScoreCase{{1, 2, 3, 4, 5}, Category::SmallStraight, 30},
-        ScoreCase{{2, 3, 4, 5, 6}, Category::LargeStraight, 40},
-        ScoreCase{{2, 3, 4, 5, 6}, Category::SmallStraight, 30},
-        ScoreCase{{1, 2, 2, 3, 4}, Category::SmallStraight, 30}),
-    [](const testing::TestParamInfo<ScoreCase>& info) {
-        std::string name = "Dice";
-        for (int die : info.param.dice)
-            name += std::to_string(die);
-        name += '_';
-        for (char c : CategoryCaption(info.param.category))
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                name += c;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Rules, CategoryScoreEdgeCases,
+                         testing::Values(ScoreCase{{1, 1, 1, 1, 1}, Category::Aces, 5},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::ThreeOfAKind, 5},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::FourOfAKind, 5},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::FullHouse, 0},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::SmallStraight, 0},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::LargeStraight, 0},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::Fivaro, 50},
+                                         ScoreCase{{1, 1, 1, 1, 1}, Category::Chance, 5},
+                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Sixes, 30},
+                                         ScoreCase{{6, 6, 6, 6, 6}, Category::ThreeOfAKind, 30},
+                                         ScoreCase{{6, 6, 6, 6, 6}, Category::FourOfAKind, 30},
+                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Fivaro, 50},
+                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Chance, 30},
+                                         ScoreCase{{2, 2, 3, 3, 3}, Category::FullHouse, 25},
+                                         ScoreCase{{2, 2, 3, 3, 3}, Category::ThreeOfAKind, 13},
+                                         ScoreCase{{2, 2, 3, 3, 3}, Category::FourOfAKind, 0},
+                                         ScoreCase{{2, 2, 3, 3, 3}, Category::Twos, 4},
+                                         ScoreCase{{2, 2, 3, 3, 3}, Category::Threes, 9},
+                                         ScoreCase{{4, 4, 4, 4, 2}, Category::FullHouse, 0},
+                                         ScoreCase{{4, 4, 4, 4, 2}, Category::FourOfAKind, 18},
+                                         ScoreCase{{4, 4, 4, 4, 2}, Category::ThreeOfAKind, 18},
+                                         ScoreCase{{1, 2, 3, 4, 6}, Category::SmallStraight, 30},
+                                         ScoreCase{{1, 2, 3, 4, 6}, Category::LargeStraight, 0},
+                                         ScoreCase{{1, 3, 4, 5, 6}, Category::SmallStraight, 30},
+                                         ScoreCase{{1, 3, 4, 5, 6}, Category::LargeStraight, 0},
+                                         ScoreCase{{1, 2, 3, 5, 6}, Category::SmallStraight, 0},
+                                         ScoreCase{{5, 3, 2, 5, 4}, Category::SmallStraight, 30},
+                                         ScoreCase{{5, 3, 2, 5, 4}, Category::LargeStraight, 0},
+                                         ScoreCase{{1, 2, 3, 4, 5}, Category::LargeStraight, 40},
+                                         ScoreCase{{1, 2, 3, 4, 5}, Category::SmallStraight, 30},
+                                         ScoreCase{{2, 3, 4, 5, 6}, Category::LargeStraight, 40},
+                                         ScoreCase{{2, 3, 4, 5, 6}, Category::SmallStraight, 30},
+                                         ScoreCase{{1, 2, 2, 3, 4}, Category::SmallStraight, 30}),
+                         [](const testing::TestParamInfo<ScoreCase>& info) {
+                             std::string name = "Dice";
+                             for (int die : info.param.dice)
+                                 name += std::to_string(die);
+                             name += '_';
+                             for (char c : CategoryCaption(info.param.category))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 TEST(IsBonusFivaro, NeedsAllThreeFivaroCellsFilledAndFiveAlike) {
     struct Case {
@@ -163,4 +162,50 @@ TEST(IsBonusFivaro, NeedsAllThreeFivaroCellsFilledAndFiveAlike) {
         card.Fv = c.fivaroCells;
         EXPECT_EQ(IsBonusFivaro(card, c.dice), c.expected);
     }
+}
+
+namespace {
+
+// A card with every "Fivaro!" cell filled, so that five alike earn a bonus.
+TPlayerScores FivarosFilled(std::int16_t score = 0) {
+    TPlayerScores card = NewPlayerCard("Ann");
+    card.Fv = {score, score, score};
+    return card;
+}
+
+} // namespace
+
+TEST(EnterRoll, WritesTheCategoryValueAndMarksOnlyANonZeroBonusFivaro) {
+    struct Case {
+        const char* label;
+        TPlayerScores card;
+        Category category;
+        DiceFaces dice;
+        std::int16_t score;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"no Fivaro", FivarosFilled(), Category::Fives, {5, 5, 5, 5, 4}, 20, false},
+        {"Fivaro cells open", NewPlayerCard("Ann"), Category::Fives, {5, 5, 5, 5, 5}, 25, false},
+        {"bonus after zeros", FivarosFilled(0), Category::Fives, {5, 5, 5, 5, 5}, 25, true},
+        {"bonus after fifties", FivarosFilled(50), Category::Chance, {2, 2, 2, 2, 2}, 10, true},
+        {"worth nothing here", FivarosFilled(), Category::SmallStraight, {3, 3, 3, 3, 3}, 0, false},
+        {"other face", FivarosFilled(), Category::Aces, {6, 6, 6, 6, 6}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TPlayerScores card = c.card;
+        EnterRoll(card, c.category, Column::Triple, c.dice);
+        EXPECT_EQ(card.Score(c.category, Column::Triple), c.score);
+        EXPECT_EQ(std::as_const(card).Mark(c.category, Column::Triple),
+                  c.marked ? Marked : Unmarked);
+    }
+}
+
+TEST(EnterRoll, TheLastFivaroCellNeverEarnsAMark) {
+    TPlayerScores card = NewPlayerCard("Ann");
+    card.Fv = {50, 0, EmptyCell};
+    EnterRoll(card, Category::Fivaro, Column::Triple, {4, 4, 4, 4, 4});
+    EXPECT_EQ(card.Fv[2], 50);
+    EXPECT_EQ(card.Mark(Category::Fivaro, Column::Triple), nullptr);
 }

@@ -15,14 +15,8 @@ struct Entry {
     DiceFaces dice;
 };
 
-// Enters a roll the way the scoring handler does: the category's value goes in,
-// and a non-zero entry made while the bonus-Fivaro condition holds is marked.
 void Enter(TPlayerScores& card, const Entry& entry) {
-    const int score = CategoryScore(entry.category, entry.dice);
-    card.Score(entry.category, entry.column) = static_cast<std::int16_t>(score);
-    if (auto* mark = card.Mark(entry.category, entry.column);
-        mark && score != 0 && IsBonusFivaro(card, entry.dice))
-        *mark = Marked;
+    EnterRoll(card, entry.category, entry.column, entry.dice);
 }
 
 // The "Fivaro!" row first, then every other category column by column.

@@ -41,41 +41,6 @@ TEST(CheckEntry, OnlyTheFirstFailingCheckSpeaks) {
     }
 }
 
-TEST(ScoreChosenCell, WritesTheCategoryValueAndMarksOnlyANonZeroBonusFivaro) {
-    struct Case {
-        const char* label;
-        TPlayerScores card;
-        Category category;
-        DiceFaces dice;
-        std::int16_t score;
-        bool marked;
-    };
-    const Case cases[] = {
-        {"no Fivaro", FivarosFilled(), Category::Fives, {5, 5, 5, 5, 4}, 20, false},
-        {"Fivaro cells open", NewPlayerCard("Ann"), Category::Fives, {5, 5, 5, 5, 5}, 25, false},
-        {"bonus after zeros", FivarosFilled(0), Category::Fives, {5, 5, 5, 5, 5}, 25, true},
-        {"bonus after fifties", FivarosFilled(50), Category::Chance, {2, 2, 2, 2, 2}, 10, true},
-        {"worth nothing here", FivarosFilled(), Category::SmallStraight, {3, 3, 3, 3, 3}, 0, false},
-        {"other face", FivarosFilled(), Category::Aces, {6, 6, 6, 6, 6}, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        TPlayerScores card = c.card;
-        ScoreChosenCell(card, c.category, Column::Triple, c.dice);
-        EXPECT_EQ(card.Score(c.category, Column::Triple), c.score);
-        EXPECT_EQ(std::as_const(card).Mark(c.category, Column::Triple),
-                  c.marked ? Marked : Unmarked);
-    }
-}
-
-TEST(ScoreChosenCell, TheLastFivaroCellNeverEarnsAMark) {
-    TPlayerScores card = NewPlayerCard("Ann");
-    card.Fv = {50, 0, EmptyCell};
-    ScoreChosenCell(card, Category::Fivaro, Column::Triple, {4, 4, 4, 4, 4});
-    EXPECT_EQ(card.Fv[2], 50);
-    EXPECT_EQ(card.Mark(Category::Fivaro, Column::Triple), nullptr);
-}
-
 TEST(Scoring, AnEntryCanBeTakenBackToTheCardAsItWas) {
     Scoring scoring;
     QSignalSpy undo(&scoring, &Scoring::UndoAvailableChanged);

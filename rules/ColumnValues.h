@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace fivaro {
+
+// The exact worth of one column of the card played on its own: one turn for each
+// open cell, every roll chosen to maximise the column's own final total, in the
+// column's points before its weight. Solved backwards over every column state by
+// dynamic programming, with the exact search of a turn (TurnSearch) at each state.
+//
+// A column state is which of its thirteen cells are filled (bit c - 1 for
+// category c), its upper section total so far (capped at 63: beyond that only
+// the bonus matters, and it is earned) and whether the bonus Fivaro is live for
+// it. Live means the two other columns' "Fivaro!" cells are filled, so that once
+// this column's own "Fivaro!" cell is filled too, every five alike entered for
+// more than 0 earns 100 (before the weight, as the bonus Fivaro is 100 × the
+// column's weight). Whether it is live stays as it was for the column's whole
+// remaining play; the card's valuation (ExpertPlayer.h) deals with its changing.
+class ColumnValues {
+public:
+    static constexpr std::uint16_t AllFilled = (1u << 13) - 1;
+    static constexpr int UpperCap = 63;
+
+    // Solves every state whose filled cells include those of `filledAtLeast`
+    // (all states for 0). A few seconds for all states with optimisation, so
+    // the game shares one table, from All().
+    explicit ColumnValues(std::uint16_t filledAtLeast = 0);
+
+    // Every state, solved on first use (by two threads) and shared; safe to call
+    // from any thread.
+    static const ColumnValues& All();
+
+    // The expected points the column still gains from this state; the upper
+    // total must be one that the filled upper cells can make.
+    double Value(std::uint16_t filled, int upperTotal, bool bonusLive) const;
+
+private:
+    void Solve(std::uint16_t filledAtLeast, bool bonusLive);
+
+    std::vector<float> values_;
+};
+
+} // namespace fivaro

@@ -1,0 +1,173 @@
+#include "rules/ExpertPlayer.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "rules/ColumnValues.h"
+#include "rules/DiceHands.h"
+#include "rules/RollRules.h"
+#include "rules/Totals.h"
+#include "rules/TurnSearch.h"
+
+namespace fivaro {
+namespace {
+
+constexpr int MaxScore = 50;
+constexpr int CellsPerCard = CategoryCount * ColumnCount;
+// The turns after which a "Fivaro!" cell still open is expected to be filled: a
+// five alike goes there, and so does, with 0, one of the poor rolls that come
+// every few turns once the bonus is worth waiting for.
+constexpr double TurnsPerOpenFivaro = 4;
+// One value per score and mark an entry in a cell can have.
+constexpr int EntryKinds = 2 * (MaxScore + 1);
+
+struct OpenCell {
+    Category category;
+    Column column;
+    bool markable;
+    std::array<double, EntryKinds> values;
+    std::array<bool, EntryKinds> known{};
+};
+
+int EntryKind(int score, bool marked) {
+    return 2 * score + (marked ? 1 : 0);
+}
+
+} // namespace
+
+ExpertValuation::ExpertValuation() : ExpertValuation(ColumnValues::All()) {}
+
+double ExpertValuation::FutureGain(const TPlayerScores& card) const {
+    std::array<std::uint16_t, ColumnCount> filled{};
+    std::array<int, ColumnCount> upper{};
+    std::array<bool, ColumnCount> fivaroFilled{};
+    int turnsLeft = CellsPerCard;
+    for (Column column : AllColumns) {
+        const auto k = static_cast<std::size_t>(column) - 1;
+        for (Category category : AllCategories) {
+            if (card.IsEmpty(category, column))
+                continue;
+            --turnsLeft;
+            filled[k] |= static_cast<std::uint16_t>(1u << (static_cast<int>(category) - 1));
+            if (category <= Category::Sixes)
+                upper[k] += card.Score(category, column);
+        }
+        fivaroFilled[k] = !card.IsEmpty(Category::Fivaro, column);
+    }
+    if (turnsLeft == 0)
+        return 0;
+    double gain = 0;
+    for (std::size_t k = 0; k < ColumnCount; ++k) {
+        const int othersOpen = (fivaroFilled[(k + 1) % ColumnCount] ? 0 : 1) +
+                               (fivaroFilled[(k + 2) % ColumnCount] ? 0 : 1);
+        const double dead = values_.Value(filled[k], upper[k], false);
+        const double live = values_.Value(filled[k], upper[k], true);
+        const double liveShare =
+            othersOpen == 0 ? 1 : std::max(0.0, 1 - othersOpen * TurnsPerOpenFivaro / turnsLeft);
+        gain += static_cast<double>(k + 1) * (dead + liveShare * (live - dead));
+    }
+    return gain;
+}
+
+ExpertEngine::ExpertEngine()
+    : ExpertEngine([]() -> const CardValuation& {
+          static const ExpertValuation expert;
+          return expert;
+      }()) {}
+
+ExpertEngine::ExpertEngine(const CardValuation& valuation) : valuation_(valuation) {}
+
+ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
+                                    int rollsMade) const {
+    if (rollsMade < 1 || rollsMade > RollsPerTurn)
+        throw std::invalid_argument("advice needs one to three rolls made");
+    if (card.IsFull())
+        throw std::invalid_argument("a full card takes no more entries");
+    const DiceHands& hands = DiceHands::Get();
+    const int thrown = hands.Of(dice);
+    const int rollsLeft = RollsPerTurn - rollsMade;
+
+    std::array<bool, DiceHands::ThrowCount> bonusNow{};
+    for (int t = 0; t < DiceHands::ThrowCount; ++t)
+        bonusNow[t] = IsBonusFivaro(card, hands.Faces(DiceHands::FirstThrow + t));
+
+    std::vector<OpenCell> cells;
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            if (card.IsEmpty(category, column))
+                cells.push_back({category, column, category != Category::Fivaro, {}, {}});
+
+    // What the card is worth after each entry, from the rules' own entry and
+    // totals and the valuation; worked out once for each score and mark.
+    TPlayerScores scratch = card;
+    const auto entryValue = [&](OpenCell& cell, int t) {
+        const int throwHand = DiceHands::FirstThrow + t;
+        const int score = hands.Score(throwHand, cell.category);
+        const int kind = EntryKind(score, cell.markable && score != 0 && bonusNow[t]);
+        if (!cell.known[kind]) {
+            EnterRoll(scratch, cell.category, cell.column, hands.Faces(throwHand));
+            cell.values[kind] = ComputeTotals(scratch).GrandTotal + valuation_.FutureGain(scratch);
+            scratch.Score(cell.category, cell.column) = EmptyCell;
+            if (std::int16_t* mark = scratch.Mark(cell.category, cell.column))
+                *mark = card.Mark(cell.category, cell.column);
+            cell.known[kind] = true;
+        }
+        return cell.values[kind];
+    };
+
+    std::array<double, DiceHands::ThrowCount> endValues;
+    endValues.fill(-std::numeric_limits<double>::infinity());
+    if (rollsLeft > 0) {
+        for (OpenCell& cell : cells)
+            for (int t = 0; t < DiceHands::ThrowCount; ++t)
+                endValues[t] = std::max(endValues[t], entryValue(cell, t));
+    }
+    TurnSearch search;
+    search.Solve(endValues, rollsLeft);
+
+    std::vector<ExpertStep> steps;
+    for (OpenCell& cell : cells) {
+        ExpertStep step;
+        step.kind = ExpertStep::Enter;
+        step.category = cell.category;
+        step.column = cell.column;
+        step.entryScore = hands.Score(thrown, cell.category);
+        step.expectedFinal = entryValue(cell, thrown - DiceHands::FirstThrow);
+        steps.push_back(step);
+    }
+    if (rollsLeft > 0) {
+        const std::array<int, 32> keeps = hands.Keeps(dice);
+        std::array<bool, DiceHands::Count> offered{};
+        // From the highest choice down, so that of equal dice the first ones stay.
+        for (int reroll = 31; reroll >= 1; --reroll) {
+            const int kept = keeps[reroll];
+            if (offered[kept])
+                continue;
+            offered[kept] = true;
+            ExpertStep step;
+            step.kind = ExpertStep::Reroll;
+            for (int i = 0; i < 5; ++i)
+                step.reroll[i] = (reroll & (1 << i)) != 0;
+            step.expectedFinal = search.KeepValue(kept, rollsLeft);
+            steps.push_back(step);
+        }
+    }
+    // Entries come first, so that a reroll must be worth more to be advised.
+    std::stable_sort(steps.begin(), steps.end(), [](const ExpertStep& a, const ExpertStep& b) {
+        return a.expectedFinal > b.expectedFinal;
+    });
+
+    ExpertAdvice advice;
+    advice.best = steps.front();
+    const auto others = std::min<std::size_t>(steps.size() - 1, AlternativeCount);
+    advice.alternatives.assign(steps.begin() + 1, steps.begin() + 1 + others);
+    return advice;
+}
+
+ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+    static const ExpertEngine engine;
+    return engine.BestStep(card, dice, rollsMade);
+}
+
+} // namespace fivaro
