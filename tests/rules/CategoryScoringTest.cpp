@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "rules/CategoryScoring.h"
+#include "tests/support/Cards.h"
 
 using namespace fivaro;
+using fivaro::testing::FivarosFilled;
 
 namespace {
 
@@ -163,17 +165,6 @@ TEST(IsBonusFivaro, NeedsAllThreeFivaroCellsFilledAndFiveAlike) {
         EXPECT_EQ(IsBonusFivaro(card, c.dice), c.expected);
     }
 }
-
-namespace {
-
-// A card with every "Fivaro!" cell filled, so that five alike earn a bonus.
-TPlayerScores FivarosFilled(std::int16_t score = 0) {
-    TPlayerScores card = NewPlayerCard("Ann");
-    card.Fv = {score, score, score};
-    return card;
-}
-
-} // namespace
 
 TEST(EnterRoll, WritesTheCategoryValueAndMarksOnlyANonZeroBonusFivaro) {
     struct Case {

@@ -4,19 +4,10 @@
 
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
+#include "tests/support/Cards.h"
 
 using namespace fivaro;
-
-namespace {
-
-// A card with every "Fivaro!" cell filled, so that five alike earn a bonus.
-TPlayerScores FivarosFilled(std::int16_t score = 0) {
-    TPlayerScores card = NewPlayerCard("Ann");
-    card.Fv = {score, score, score};
-    return card;
-}
-
-} // namespace
+using fivaro::testing::FivarosFilled;
 
 TEST(CheckEntry, OnlyTheFirstFailingCheckSpeaks) {
     TPlayerScores card = NewPlayerCard("Ann");
