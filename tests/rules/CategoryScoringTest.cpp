@@ -91,7 +91,7 @@ struct ScoreCase {
     int expected;
 };
 
-class CategoryScoreEdgeCases : public testing::TestWithParam<ScoreCase> {};
+class CategoryScoreEdgeCases : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(CategoryScoreEdgeCases, ScoresAsTheRulesSay) {
     const ScoreCase& c = GetParam();
@@ -99,40 +99,40 @@ TEST_P(CategoryScoreEdgeCases, ScoresAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CategoryScoreEdgeCases,
-                         testing::Values(ScoreCase{{1, 1, 1, 1, 1}, Category::Aces, 5},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::ThreeOfAKind, 5},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::FourOfAKind, 5},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::FullHouse, 0},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::SmallStraight, 0},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::LargeStraight, 0},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::Fivaro, 50},
-                                         ScoreCase{{1, 1, 1, 1, 1}, Category::Chance, 5},
-                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Sixes, 30},
-                                         ScoreCase{{6, 6, 6, 6, 6}, Category::ThreeOfAKind, 30},
-                                         ScoreCase{{6, 6, 6, 6, 6}, Category::FourOfAKind, 30},
-                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Fivaro, 50},
-                                         ScoreCase{{6, 6, 6, 6, 6}, Category::Chance, 30},
-                                         ScoreCase{{2, 2, 3, 3, 3}, Category::FullHouse, 25},
-                                         ScoreCase{{2, 2, 3, 3, 3}, Category::ThreeOfAKind, 13},
-                                         ScoreCase{{2, 2, 3, 3, 3}, Category::FourOfAKind, 0},
-                                         ScoreCase{{2, 2, 3, 3, 3}, Category::Twos, 4},
-                                         ScoreCase{{2, 2, 3, 3, 3}, Category::Threes, 9},
-                                         ScoreCase{{4, 4, 4, 4, 2}, Category::FullHouse, 0},
-                                         ScoreCase{{4, 4, 4, 4, 2}, Category::FourOfAKind, 18},
-                                         ScoreCase{{4, 4, 4, 4, 2}, Category::ThreeOfAKind, 18},
-                                         ScoreCase{{1, 2, 3, 4, 6}, Category::SmallStraight, 30},
-                                         ScoreCase{{1, 2, 3, 4, 6}, Category::LargeStraight, 0},
-                                         ScoreCase{{1, 3, 4, 5, 6}, Category::SmallStraight, 30},
-                                         ScoreCase{{1, 3, 4, 5, 6}, Category::LargeStraight, 0},
-                                         ScoreCase{{1, 2, 3, 5, 6}, Category::SmallStraight, 0},
-                                         ScoreCase{{5, 3, 2, 5, 4}, Category::SmallStraight, 30},
-                                         ScoreCase{{5, 3, 2, 5, 4}, Category::LargeStraight, 0},
-                                         ScoreCase{{1, 2, 3, 4, 5}, Category::LargeStraight, 40},
-                                         ScoreCase{{1, 2, 3, 4, 5}, Category::SmallStraight, 30},
-                                         ScoreCase{{2, 3, 4, 5, 6}, Category::LargeStraight, 40},
-                                         ScoreCase{{2, 3, 4, 5, 6}, Category::SmallStraight, 30},
-                                         ScoreCase{{1, 2, 2, 3, 4}, Category::SmallStraight, 30}),
-                         [](const testing::TestParamInfo<ScoreCase>& info) {
+                         ::testing::Values(ScoreCase{{1, 1, 1, 1, 1}, Category::Aces, 5},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::ThreeOfAKind, 5},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::FourOfAKind, 5},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::FullHouse, 0},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::SmallStraight, 0},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::LargeStraight, 0},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::Fivaro, 50},
+                                           ScoreCase{{1, 1, 1, 1, 1}, Category::Chance, 5},
+                                           ScoreCase{{6, 6, 6, 6, 6}, Category::Sixes, 30},
+                                           ScoreCase{{6, 6, 6, 6, 6}, Category::ThreeOfAKind, 30},
+                                           ScoreCase{{6, 6, 6, 6, 6}, Category::FourOfAKind, 30},
+                                           ScoreCase{{6, 6, 6, 6, 6}, Category::Fivaro, 50},
+                                           ScoreCase{{6, 6, 6, 6, 6}, Category::Chance, 30},
+                                           ScoreCase{{2, 2, 3, 3, 3}, Category::FullHouse, 25},
+                                           ScoreCase{{2, 2, 3, 3, 3}, Category::ThreeOfAKind, 13},
+                                           ScoreCase{{2, 2, 3, 3, 3}, Category::FourOfAKind, 0},
+                                           ScoreCase{{2, 2, 3, 3, 3}, Category::Twos, 4},
+                                           ScoreCase{{2, 2, 3, 3, 3}, Category::Threes, 9},
+                                           ScoreCase{{4, 4, 4, 4, 2}, Category::FullHouse, 0},
+                                           ScoreCase{{4, 4, 4, 4, 2}, Category::FourOfAKind, 18},
+                                           ScoreCase{{4, 4, 4, 4, 2}, Category::ThreeOfAKind, 18},
+                                           ScoreCase{{1, 2, 3, 4, 6}, Category::SmallStraight, 30},
+                                           ScoreCase{{1, 2, 3, 4, 6}, Category::LargeStraight, 0},
+                                           ScoreCase{{1, 3, 4, 5, 6}, Category::SmallStraight, 30},
+                                           ScoreCase{{1, 3, 4, 5, 6}, Category::LargeStraight, 0},
+                                           ScoreCase{{1, 2, 3, 5, 6}, Category::SmallStraight, 0},
+                                           ScoreCase{{5, 3, 2, 5, 4}, Category::SmallStraight, 30},
+                                           ScoreCase{{5, 3, 2, 5, 4}, Category::LargeStraight, 0},
+                                           ScoreCase{{1, 2, 3, 4, 5}, Category::LargeStraight, 40},
+                                           ScoreCase{{1, 2, 3, 4, 5}, Category::SmallStraight, 30},
+                                           ScoreCase{{2, 3, 4, 5, 6}, Category::LargeStraight, 40},
+                                           ScoreCase{{2, 3, 4, 5, 6}, Category::SmallStraight, 30},
+                                           ScoreCase{{1, 2, 2, 3, 4}, Category::SmallStraight, 30}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& info) {
                              std::string name = "Dice";
                              for (int die : info.param.dice)
                                  name += std::to_string(die);
