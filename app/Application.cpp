@@ -4,9 +4,12 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include <thread>
+
 #include "app/Dice.h"
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
+#include "rules/ExpertPlayer.h"
 
 namespace fivaro {
 
@@ -29,7 +32,15 @@ void SetUpApplication() {
 int RunGame() {
     QtMessageBoxes boxes;
     ExecModalRunner dialogs;
+    // The expert's tables take a few seconds to solve: that happens on a
+    // thread of its own once the first game has begun, so that neither the
+    // start nor the first hint waits for it.
+    std::jthread expert;
     TfrmFivaro window({boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()});
+    QObject::connect(&window, &TfrmFivaro::GameStarted, &window, [&expert] {
+        if (!expert.joinable())
+            expert = std::jthread(PrepareExpert);
+    });
     window.show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
 #include "game/Game.h"
+#include "game/Hint.h"
 #include "storage/Top10.h"
 
 namespace fivaro {
@@ -85,6 +86,18 @@ void TfrmFivaro::QuickRoll1Click() {
     const bool on = menu_.QuickRoll1->isChecked();
     game_->Dice().SetQuickRoll(on);
     WriteOption(QuickRollKey, on ? 1 : 0);
+}
+
+// Asks the expert; the game stays exactly as it was. Between games and while
+// the dice roll there is nothing to advise on.
+void TfrmFivaro::Hint1Click() {
+    if (rolling_ || !game_->Running())
+        return;
+    if (game_->Dice().RollCount() == 0) {
+        services_.boxes.Hint(RollFirstText());
+        return;
+    }
+    services_.boxes.Hint(HintText(game_->Advice(), game_->Dice().DiceValues()));
 }
 
 // The commands that would tear the game down are held off while a roll runs.

@@ -203,6 +203,7 @@ void TfrmFivaro::ConnectCommands() {
     connect(menu_.Scoringsuggestions1, &QAction::triggered, this,
             &TfrmFivaro::Scoringsuggestions1Click);
     connect(menu_.QuickRoll1, &QAction::triggered, this, &TfrmFivaro::QuickRoll1Click);
+    connect(menu_.Hint1, &QAction::triggered, this, &TfrmFivaro::Hint1Click);
     connect(menu_.Undo1, &QAction::triggered, this, &TfrmFivaro::Undo1Click);
     connect(menu_.NewGame1, &QAction::triggered, this, &TfrmFivaro::NewGame1Click);
     connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);

@@ -57,6 +57,8 @@ public:
 signals:
     // A pass of a roll has given the dice their new faces and painted them.
     void PassRolled(int pass);
+    // A game has begun, the first or the next.
+    void GameStarted();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,6 +90,7 @@ private:
     void KEEPselecteddice1Click();
     void Scoringsuggestions1Click();
     void QuickRoll1Click();
+    void Hint1Click();
 
     // The other commands.
     void NewGame1Click();

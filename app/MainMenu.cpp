@@ -27,7 +27,9 @@ QAction* AddCheckItem(QMenu& menu, const char* name, const char* caption, bool c
     return action;
 }
 
-void AddSeparator(QMenu& menu, const char* name) { menu.addSeparator()->setObjectName(name); }
+void AddSeparator(QMenu& menu, const char* name) {
+    menu.addSeparator()->setObjectName(name);
+}
 
 } // namespace
 
@@ -45,13 +47,16 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     actions.Undo1 = AddItem(*options, "Undo1", "&Undo");
     actions.Undo1->setEnabled(false);
     AddSeparator(*options, "N4");
-    actions.ROLLselecteddice1 = AddCheckItem(*options, "ROLLselecteddice1", "&ROLL selected dice", true);
+    actions.ROLLselecteddice1 =
+        AddCheckItem(*options, "ROLLselecteddice1", "&ROLL selected dice", true);
     actions.KEEPselecteddice1 =
         AddCheckItem(*options, "KEEPselecteddice1", "&KEEP selected dice", false);
     AddSeparator(*options, "N2");
     actions.Scoringsuggestions1 =
         AddCheckItem(*options, "Scoringsuggestions1", "&Scoring suggestions", true);
     actions.QuickRoll1 = AddCheckItem(*options, "QuickRoll1", "&Quick Roll", false);
+    AddSeparator(*options, "N5");
+    actions.Hint1 = AddItem(*options, "Hint1", "&Hint");
 
     QMenu* help = AddMenu(bar, "Help1", "&Help");
     actions.Contents1 = AddItem(*help, "Contents1", "&Contents");

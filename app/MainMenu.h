@@ -15,6 +15,7 @@ struct MainMenuActions {
     QAction* KEEPselecteddice1 = nullptr;
     QAction* Scoringsuggestions1 = nullptr;
     QAction* QuickRoll1 = nullptr;
+    QAction* Hint1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* AboutFivaro1 = nullptr;
 };

@@ -126,6 +126,7 @@ void TfrmFivaro::tsPlayersChange(int index) {
 void TfrmFivaro::StartGame() {
     game_->StartGame();
     RollBtn->setFocus();
+    emit GameStarted();
 }
 
 void TfrmFivaro::CheckEndOfGame() {
@@ -170,10 +171,12 @@ void TfrmFivaro::NewGame() {
     const bool samePlayers = services_.boxes.Confirm(SamePlayersText);
     PlayerEntryPending = !samePlayers;
     game_->NewGame(samePlayers);
-    if (samePlayers)
+    if (samePlayers) {
         RollBtn->setFocus();
-    else
+        emit GameStarted();
+    } else {
         FormActivate();
+    }
 }
 
 } // namespace fivaro

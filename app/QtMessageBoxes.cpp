@@ -32,6 +32,10 @@ bool QtMessageBoxes::Confirm(const QString& text) {
            QMessageBox::Yes;
 }
 
+void QtMessageBoxes::Hint(const QString& text) {
+    Show(QMessageBox::Information, "Hint", text, QMessageBox::Ok);
+}
+
 bool QtMessageBoxes::AskInformation(const QString& text) {
     return Show(QMessageBox::Information, "Information", text,
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -12,6 +12,7 @@ public:
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;
     bool AskInformation(const QString& text) override;
+    void Hint(const QString& text) override;
 };
 
 } // namespace fivaro

@@ -18,6 +18,8 @@ public:
     virtual bool Confirm(const QString& text) = 0;
     // The one question asked in an information box with Yes and No; true for Yes.
     virtual bool AskInformation(const QString& text) = 0;
+    // The expert's advice: an information box titled "Hint" with OK.
+    virtual void Hint(const QString& text) = 0;
 };
 
 } // namespace fivaro

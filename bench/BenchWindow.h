@@ -48,6 +48,7 @@ public:
     void Error(const QString& text) override { unexpected << text; }
     bool Confirm(const QString& text) override { return Answer(text); }
     bool AskInformation(const QString& text) override { return Answer(text); }
+    void Hint(const QString& text) override { unexpected << text; }
 
 private:
     bool Answer(const QString& text) {

@@ -141,6 +141,10 @@ void Game::NewGame(bool samePlayers) {
         players_.Clear();
 }
 
+ExpertAdvice Game::Advice() const {
+    return BestStep(players_.Card(current_), rolling_.DiceValues(), rolling_.RollCount());
+}
+
 void Game::ShowScoringSuggestions() {
     if (onView_ < players_.Count())
         emit SuggestionsChanged(SuggestedCategories(players_.Card(onView_), rolling_.DiceValues()));

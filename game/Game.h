@@ -7,6 +7,7 @@
 
 #include "dice/Rolling.h"
 #include "game/PlayerList.h"
+#include "rules/ExpertPlayer.h"
 #include "rules/GameResult.h"
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
@@ -70,6 +71,9 @@ public:
     // After ResetCards: the next game begins with the same players, or the
     // list is emptied for new ones and StartGame waits for them.
     void NewGame(bool samePlayers);
+
+    // What the expert would do now; only after a roll of a game in progress.
+    ExpertAdvice Advice() const;
 
     // The names of the categories worth entering the dice in turn red; or
     // black again.

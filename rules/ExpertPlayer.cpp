@@ -165,9 +165,22 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
     return advice;
 }
 
-ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+namespace {
+
+const ExpertEngine& SharedEngine() {
     static const ExpertEngine engine;
-    return engine.BestStep(card, dice, rollsMade);
+    return engine;
+}
+
+} // namespace
+
+ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+    return SharedEngine().BestStep(card, dice, rollsMade);
+}
+
+void PrepareExpert() {
+    // An advice on a fresh card values every column state it can reach.
+    SharedEngine().BestStep(NewPlayerCard({}), {1, 2, 3, 4, 5}, RollsPerTurn);
 }
 
 } // namespace fivaro

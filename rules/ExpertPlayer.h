@@ -107,4 +107,7 @@ private:
 // ExpertEngine().BestStep with one engine shared by every caller.
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
 
+// Solves the shared engine's tables now rather than at its first advice.
+void PrepareExpert();
+
 } // namespace fivaro

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -14,7 +15,6 @@ using namespace fivaro::testing;
 namespace {
 
 using Kind = ScriptedMessageBoxes::Kind;
-
 
 // An environment variable set for one test and put back afterwards.
 class ScopedEnv {
@@ -51,6 +51,15 @@ void Click(QDialog& dialog, const char* button) {
     auto* found = dialog.findChild<QPushButton*>(button);
     ASSERT_NE(found, nullptr) << button;
     QTest::mouseClick(found, Qt::LeftButton);
+}
+
+// The category a hint names by its caption.
+Category CategoryNamed(const QString& caption) {
+    for (Category category : AllCategories)
+        if (QString::fromUtf8(CategoryCaption(category).data(),
+                              static_cast<qsizetype>(CategoryCaption(category).size())) == caption)
+            return category;
+    throw std::runtime_error("no category " + caption.toStdString());
 }
 
 class Commands : public MainWindowTest {
@@ -312,3 +321,56 @@ TEST_F(Commands, ContentsWithoutTheHelpFileSaysSo) {
 }
 
 } // namespace
+
+// The expert's hint tells in plain words what to do with the roll and
+// changes nothing in the game.
+TEST_F(Commands, AHintSaysWhatTheExpertWouldDoAndChangesNothing) {
+    StartGameWith({"Ann"});
+    Trigger("Hint1");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().kind, Kind::Hint);
+    EXPECT_EQ(boxes.shown.back().text, "Roll the dice first: there is nothing to advise on before "
+                                       "the first roll of a turn.");
+
+    const QRegularExpression reroll(
+        "^Roll (the die showing [1-6]|the (two|three|four) dice showing [1-6](, [1-6])* and "
+        "[1-6]|all five dice) again\\.\n\nExpected final score: [0-9]+\\.$");
+    const QRegularExpression entry("^Enter ([0-9]+) in (.+), (single|double|triple) column\\.\n\n"
+                                   "Expected final score: [0-9]+\\.$");
+    for (int roll = 1; roll <= 3; ++roll) {
+        SCOPED_TRACE(roll);
+        Roll();
+        SetFaces({6, 6, 6, 6, 2});
+        const std::vector<std::string> before = Scene();
+        const bool undo = Action("Undo1").isEnabled();
+        Trigger("Hint1");
+        const QString text = boxes.shown.back().text;
+        EXPECT_EQ(boxes.shown.back().kind, Kind::Hint);
+        if (roll < 3) {
+            EXPECT_TRUE(reroll.match(text).hasMatch() || entry.match(text).hasMatch())
+                << text.toStdString();
+        } else {
+            const QRegularExpressionMatch match = entry.match(text);
+            ASSERT_TRUE(match.hasMatch())
+                << "with no roll left only an entry: " << text.toStdString();
+            // The cell it names is open and the score is what the dice make there.
+            const Category category = CategoryNamed(match.captured(2));
+            EXPECT_EQ(match.captured(1).toInt(), CategoryScore(category, {6, 6, 6, 6, 2}));
+        }
+        EXPECT_EQ(Scene(), before) << "a hint marks, enters and rolls nothing";
+        EXPECT_EQ(Action("Undo1").isEnabled(), undo);
+        ClickDie(5);
+    }
+}
+
+TEST_F(Commands, NoHintBetweenGamesOrWhileTheDiceRoll) {
+    CreateWindow();
+    Trigger("Hint1");
+    EXPECT_TRUE(boxes.shown.empty()) << "before the first game";
+
+    StartGameWith({"Ann"});
+    QObject::connect(window.get(), &TfrmFivaro::PassRolled, window.get(),
+                     [this] { Trigger("Hint1"); });
+    Roll();
+    EXPECT_TRUE(boxes.shown.empty()) << "while the dice roll";
+}

@@ -112,6 +112,8 @@ const char* KindName(Kind kind) {
         return "Confirm";
     case Kind::AskInformation:
         return "AskInformation";
+    case Kind::Hint:
+        return "Hint";
     }
     return "?";
 }

@@ -49,6 +49,10 @@ public:
         Watch(text);
         return inner_.AskInformation(text);
     }
+    void Hint(const QString& text) override {
+        Watch(text);
+        inner_.Hint(text);
+    }
 
 private:
     void Watch(const QString& text) {

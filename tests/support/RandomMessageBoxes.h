@@ -20,7 +20,7 @@ namespace fivaro::testing {
 // answer is then turned round, so the question still gets asked and recorded.
 class RandomMessageBoxes : public MessageBoxes {
 public:
-    enum class Kind { Information, Error, Confirm, AskInformation };
+    enum class Kind { Information, Error, Confirm, AskInformation, Hint };
     struct Shown {
         Kind kind;
         QString text;
@@ -49,6 +49,7 @@ public:
     void Error(const QString& text) override { Record({Kind::Error, text}); }
     bool Confirm(const QString& text) override { return Ask(Kind::Confirm, text); }
     bool AskInformation(const QString& text) override { return Ask(Kind::AskInformation, text); }
+    void Hint(const QString& text) override { Record({Kind::Hint, text}); }
 
     // Every box since the test last cleared the list.
     std::vector<Shown> shown;

@@ -16,7 +16,7 @@ namespace fivaro::testing {
 // A question without a scripted answer fails the test and is answered No.
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
-    enum class Kind { Information, Error, Confirm, AskInformation };
+    enum class Kind { Information, Error, Confirm, AskInformation, Hint };
     struct Shown {
         Kind kind;
         QString text;
@@ -31,6 +31,7 @@ public:
     void Error(const QString& text) override { shown.push_back({Kind::Error, text}); }
     bool Confirm(const QString& text) override { return Ask(Kind::Confirm, text); }
     bool AskInformation(const QString& text) override { return Ask(Kind::AskInformation, text); }
+    void Hint(const QString& text) override { shown.push_back({Kind::Hint, text}); }
 
     QStringList Texts() const {
         QStringList texts;

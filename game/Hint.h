@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "rules/CategoryScoring.h"
+#include "rules/ExpertPlayer.h"
+
+namespace fivaro {
+
+// What the expert would do, in plain words: "Roll the two dice showing 1 and
+// 3 again." or "Enter 25 in Full house, triple column.", with the final score
+// the game is expected to reach after it.
+QString HintText(const ExpertAdvice& advice, const DiceFaces& dice);
+
+// The hint before the first roll of a turn.
+QString RollFirstText();
+
+} // namespace fivaro
