@@ -219,8 +219,8 @@ TEST_F(Accessibility, ControlsSayWhatTheyDo) {
         {"RollBtn", "Rolls the dice; the third roll is the last of a turn"},
         {"MhDice1", "Click or press Space to mark this die"},
         {"MhDice5", "Click or press Space to mark this die"},
-        {"Ones1", "Double-click to score the dice here"},
-        {"Chance3", "Double-click to score the dice here"},
+        {"Ones1", "Double-click, or press Enter or Space, to score the dice here"},
+        {"Chance3", "Double-click, or press Enter or Space, to score the dice here"},
     };
     for (const auto& [name, description] : descriptions) {
         SCOPED_TRACE(name.toStdString());
