@@ -16,6 +16,7 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
+#include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/Game.h"
@@ -166,6 +167,16 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 
 // The window shows what the game reports, and nothing else sets these controls.
 void TfrmFivaro::ConnectGame() {
+    // A screen reader hears whose turn it is when the turn passes. The label
+    // tells it of a new caption by itself; a caption that reads as before
+    // (one player who entered 0) is told all the same. Connected first, so
+    // that it sees the caption before the panel shows the new one.
+    connect(game_.get(), &Game::CurrentPlayerChanged, this,
+            [this] { captionBefore_ = txtCurrentPlayer->text(); });
+    connect(game_.get(), &Game::TurnPassed, this, [this] {
+        if (txtCurrentPlayer->text() == captionBefore_)
+            Announce(*txtCurrentPlayer);
+    });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
         RollBtn->setText(QString("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
