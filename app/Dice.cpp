@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "app/HelpViewer.h"
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
@@ -277,6 +278,8 @@ void TfrmFivaro::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    if (helpViewer_)
+        helpViewer_->close();
 }
 
 } // namespace fivaro

@@ -107,7 +107,8 @@ private:
     QLabel* txtNextUp = nullptr;
     ScorecardPanel* pnlScoreCard = nullptr;
     MainMenuActions menu_;
-    HelpViewer* helpViewer_ = nullptr;
+    // A window of its own, made on the first request and closed with the game.
+    std::unique_ptr<HelpViewer> helpViewer_;
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;
