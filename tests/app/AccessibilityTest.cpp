@@ -213,6 +213,31 @@ TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {
     EXPECT_EQ(Spoken(Die(5)), "Die 5, showing " + std::to_string(Die(5).Value()));
 }
 
+TEST_F(Accessibility, ADieIsACheckBoxCheckedByItsMarkThatItsActionsToggleAsAClickDoes) {
+    StartGameWith({"Ann"});
+    Roll();
+    const auto checked = [&](int number) { return bool(Accessible(Die(number)).state().checked); };
+    const auto act = [&](int number, const QString& action) {
+        Accessible(Die(number)).actionInterface()->doAction(action);
+    };
+    EXPECT_TRUE(Accessible(Die(2)).state().checkable);
+    EXPECT_FALSE(checked(2));
+    ClickDie(2);
+    EXPECT_TRUE(checked(2));
+    act(2, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(checked(2));
+    EXPECT_FALSE(Selected(2));
+    act(3, QAccessibleActionInterface::toggleAction());
+    act(4, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(checked(3) && Selected(3));
+    EXPECT_TRUE(checked(4) && Selected(4));
+
+    // Hidden after an entry, a die takes no action, as it takes no click.
+    DoubleClick("Chance1");
+    act(1, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(checked(1) || Selected(1));
+}
+
 TEST_F(Accessibility, TheCardAndThePlayerPanelSayWhatTheyShowAsTheGameGoesOn) {
     struct Moment {
         const char* what;
