@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  xvfb xdotool openbox dbus at-spi2-core python3-pyatspi
   "$@"
 )
 
