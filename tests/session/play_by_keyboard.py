@@ -80,10 +80,9 @@ def play(reader):
                             f"die {die} checked")
     faces = roll_with_alt_r(reader, 2)
 
-    # On past the last die into the card, then across its two sections.
-    for die in (4, 5):
-        press_and_hear_focus(reader, "Tab", die_name(reader, die))
-    press_and_hear_focus(reader, "Tab", "Aces, single column, empty")
+    # On into the card, where the focus first lands on Aces, then across its
+    # two sections.
+    check(tab_to(reader, "Aces, ") == "Aces, single column, empty", "the card entered elsewhere")
     press_and_hear_focus(reader, "Right", "Aces, double column, empty")
     press_and_hear_focus(reader, "Right", "Aces, triple column, empty")
     press_and_hear_focus(reader, "Right", "3 of a kind, single column, empty")
