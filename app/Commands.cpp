@@ -122,7 +122,7 @@ void TfrmFivaro::Options1Click() {
 
 void TfrmFivaro::Contents1Click() {
     if (!helpViewer_)
-        helpViewer_ = new HelpViewer(this);
+        helpViewer_ = std::make_unique<HelpViewer>();
     const QString path = HelpViewer::FindHelpFile(HelpFileName);
     if (path.isEmpty() || !helpViewer_->Open(path, HelpTopic)) {
         services_.boxes.Error(HelpViewer::OpenErrorText(HelpFileName));

@@ -12,11 +12,13 @@
 
 #include <utility>
 
+#include "app/HelpViewer.h"
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/ModalRunner.h"
 #include "base/Placement.h"
+#include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/Game.h"
@@ -171,6 +173,16 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 
 // The window shows what the game reports, and nothing else sets these controls.
 void TfrmFivaro::ConnectGame() {
+    // A screen reader hears whose turn it is when the turn passes. The label
+    // tells it of a new caption by itself; a caption that reads as before
+    // (one player who entered 0) is told all the same. Connected first, so
+    // that it sees the caption before the panel shows the new one.
+    connect(game_.get(), &Game::CurrentPlayerChanged, this,
+            [this] { captionBefore_ = txtCurrentPlayer->text(); });
+    connect(game_.get(), &Game::TurnPassed, this, [this] {
+        if (txtCurrentPlayer->text() == captionBefore_)
+            Announce(*txtCurrentPlayer);
+    });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
         RollBtn->setText(QString("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
@@ -272,6 +284,8 @@ void TfrmFivaro::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    if (helpViewer_)
+        helpViewer_->close();
 }
 
 } // namespace fivaro

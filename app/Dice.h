@@ -110,13 +110,16 @@ private:
     QLabel* txtNextUp = nullptr;
     ScorecardPanel* pnlScoreCard = nullptr;
     MainMenuActions menu_;
-    HelpViewer* helpViewer_ = nullptr;
+    // A window of its own, made on the first request and closed with the game.
+    std::unique_ptr<HelpViewer> helpViewer_;
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<PlayerTabs> tabs_;
 
     bool PlayerEntryPending = true;
+    // The current player's caption before the game last named the current player.
+    QString captionBefore_;
 
     // A roll lets pending input run between its passes; these keep that input
     // from interleaving with the roll.

@@ -1,5 +1,6 @@
 #include "app/HelpViewer.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace fivaro {
 namespace {
@@ -18,7 +18,7 @@ constexpr qint64 MaxHelpFileBytes = 4 * 1024 * 1024;
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle("Triple Fivaro Help");
     resize(560, 600);
@@ -28,9 +28,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The manual's links all stay inside it; nothing is fetched from elsewhere.
     browser_->setOpenExternalLinks(false);
     browser_->document()->setDocumentMargin(10);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    setCentralWidget(browser_);
+
+    auto* closeAction = new QAction("Close", this);
+    closeAction->setObjectName("CloseHelp");
+    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 }
 
 QString HelpViewer::FindHelpFile(const QString& fileName) {

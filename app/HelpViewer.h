@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QTextBrowser;
 
 namespace fivaro {
 
 // The game's own help window: shows the help file, an HTML document, and
-// jumps to a topic by its anchor name.
-class HelpViewer : public QWidget {
+// jumps to a topic by its anchor name. It is a window of its own beside the
+// game, not tied to it, so the desktop and screen readers list it as a window;
+// Esc and Ctrl+W close it.
+class HelpViewer : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpViewer(QWidget* parent = nullptr);

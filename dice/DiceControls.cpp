@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Look.h"
+#include "base/Spoken.h"
 #include "dice/Mhdc200.h"
 
 namespace fivaro {
@@ -18,11 +19,13 @@ int DiceControls::Face(int die) const {
 }
 
 void DiceControls::SetFace(int die, int face) {
+    // Only a roll sets faces here; the die speaks once the roll is over.
+    Die(die).SetTumbling(true);
     Die(die).setValue(face);
 }
 
 bool DiceControls::IsSelected(int die) const {
-    return Die(die).TopSideColor() == look::clTeal;
+    return Die(die).Selected();
 }
 
 void DiceControls::SetSelected(int die, bool selected) {
@@ -39,8 +42,26 @@ void DiceControls::PassRolled(int pass, int passes) {
     passShown_(pass);
     // Lets this pass show and lets clicks on the dice change which of them the
     // next pass rolls. After the last there is nothing more to roll.
-    if (pass < passes)
+    if (pass < passes) {
         QCoreApplication::processEvents();
+        return;
+    }
+    AnnounceFaces();
+}
+
+// The table tells a screen reader all five faces at once after every roll,
+// also when they read as after the last one: it is news all the same.
+void DiceControls::AnnounceFaces() {
+    QStringList faces;
+    for (TMhDice* die : dice_) {
+        die->SetTumbling(false);
+        faces << QString::number(die->Value());
+    }
+    const QString name = "Dice: " + faces.join(", ");
+    if (table_.accessibleName() == name)
+        Announce(table_);
+    else
+        table_.setAccessibleName(name);
 }
 
 } // namespace fivaro

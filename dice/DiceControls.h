@@ -28,6 +28,7 @@ public:
 
 private:
     TMhDice& Die(int die) const { return *dice_.at(static_cast<std::size_t>(die)); }
+    void AnnounceFaces();
 
     std::array<TMhDice*, DiceCount> dice_;
     QWidget& table_;

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "base/Look.h"
+#include "base/Spoken.h"
 
 namespace fivaro {
 
@@ -58,39 +59,41 @@ QPainterPath Polygon(std::initializer_list<QPointF> corners) {
     return path;
 }
 
-// A screen reader sees the die as a button, so it can press it as a player
-// clicks it; a hidden die takes no press, as it takes no click.
+// A screen reader sees the die as a check box whose checked state is its
+// mark, so it can press it as a player clicks it; a hidden die takes no
+// press, as it takes no click.
 class DieAccessible : public QAccessibleWidget {
 public:
-    explicit DieAccessible(TMhDice* die) : QAccessibleWidget(die, QAccessible::Button) {}
+    explicit DieAccessible(TMhDice* die) : QAccessibleWidget(die, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Die().Selected();
+        return state;
+    }
 
     QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (action != pressAction()) {
+        if (action != pressAction() && action != toggleAction()) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        auto* die = static_cast<TMhDice*>(widget());
-        if (die->isVisible())
-            emit die->Click();
+        if (Die().isVisible())
+            emit Die().Click();
     }
-};
 
-QAccessibleInterface* DieAccessibleFactory(const QString& className, QObject* object) {
-    auto* die = qobject_cast<TMhDice*>(object);
-    if (die && className == QLatin1String(TMhDice::staticMetaObject.className()))
-        return new DieAccessible(die);
-    return nullptr;
-}
+private:
+    TMhDice& Die() const { return *static_cast<TMhDice*>(widget()); }
+};
 
 } // namespace
 
 TMhDice::TMhDice(QWidget* parent) : QWidget(parent) {
-    [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(DieAccessibleFactory), true);
+    InstallAccessibleInterface<TMhDice, DieAccessible>();
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleDescription("Click or press Space to mark this die");
@@ -114,9 +117,25 @@ void TMhDice::SetNumber(int number) {
     UpdateAccessibleName();
 }
 
+bool TMhDice::Selected() const {
+    return topSideColor_ == look::clTeal;
+}
+
+void TMhDice::SetTumbling(bool tumbling) {
+    tumbling_ = tumbling;
+    UpdateAccessibleName();
+}
+
 void TMhDice::setTopSideColor(const QColor& color) {
+    const bool wasSelected = Selected();
     setColor(topSideColor_, color);
     UpdateAccessibleName();
+    if (Selected() != wasSelected) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(this, checked);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 void TMhDice::setBackColor(const QColor& color) {
     setColor(backColor_, color);
@@ -140,12 +159,14 @@ void TMhDice::setColor(QColor& member, const QColor& color) {
 
 // Spoken as "Die 3, showing 5, selected"; teal is the mark the game reads as selected.
 void TMhDice::UpdateAccessibleName() {
+    if (tumbling_)
+        return;
     QString name = number_ > 0 ? QString("Die %1").arg(number_) : QString("Die");
     name += value_ >= 1 && value_ <= FaceCount ? QString(", showing %1").arg(value_)
                                                : QString(", blank");
-    if (topSideColor_ == look::clTeal)
+    if (Selected())
         name += ", selected";
-    setAccessibleName(name);
+    SetSpokenName(*this, name);
 }
 
 namespace {

@@ -55,6 +55,14 @@ public:
     QColor FillColor() const { return fillColor_; }
     void setFillColor(const QColor& color);
 
+    // Whether the top side shows the mark the game reads as selected.
+    bool Selected() const;
+
+    // While the dice tumble through the passes of a roll, a screen reader is
+    // not told of every face they pass through; once the die is at rest it
+    // hears its new name once.
+    void SetTumbling(bool tumbling);
+
     QSize sizeHint() const override { return {Side, Side}; }
 
 signals:
@@ -79,6 +87,7 @@ private:
     QColor leftSideColor_{192, 192, 192};
     QColor fillColor_{0, 128, 0};
     bool leftPressed_ = false;
+    bool tumbling_ = false;
 };
 
 } // namespace fivaro

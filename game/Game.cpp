@@ -115,6 +115,7 @@ TurnEnd Game::EndTurn() {
     SelectTab(current_);
     ShowCurrentPlayer();
     rolling_.SetRollCount(0);
+    emit TurnPassed();
     return TurnEnd::NextPlayer;
 }
 

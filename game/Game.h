@@ -90,6 +90,9 @@ signals:
     // The current and the next player, as the panel names them; the next is
     // empty with one player.
     void CurrentPlayerChanged(const QString& current, const QString& next);
+    // An entry has ended a turn and the next one begins, in a one-player game
+    // for the same player.
+    void TurnPassed();
     void SuggestionsChanged(const fivaro::Suggested& suggested);
 
 private:

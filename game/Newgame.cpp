@@ -98,6 +98,8 @@ TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* pare
     playerName_->setGeometry(144, 85, 183, 20);
     playerName_->setValidator(new NameCharacters(playerName_));
     playerName_->installEventFilter(this);
+    // A screen reader names the box by its label.
+    nameLabel->setBuddy(playerName_);
 
     auto* startGameBtn = AddButton("&Start Game", "StartGameBtn", 8, 117, this);
     auto* cancelBtn = AddButton("&Cancel", "CancelBtn", 132, 117, this);

@@ -4,6 +4,7 @@
 
 #include "base/Labels.h"
 #include "base/Look.h"
+#include "rules/CardNavigation.h"
 #include "rules/PlayerScores.h"
 
 namespace fivaro {
@@ -12,10 +13,15 @@ namespace fivaro {
 QString SpokenColumn(Column column);
 
 // One of the 39 score cells of the grid: it knows its cell and answers a
-// double click, which is how a roll is entered.
+// double click, which is how a roll is entered. A player without a mouse
+// enters it with Enter or Space once it has the focus, and a screen reader
+// through its "Enter roll" action; all three end in DoubleClicked.
 class ScoreCellLabel : public QLabel {
     Q_OBJECT
 public:
+    // What a screen reader offers to do with a cell.
+    static const QString EnterRollAction;
+
     ScoreCellLabel(Category category, Column column, QWidget* parent);
 
     Category CellCategory() const { return category_; }
@@ -30,12 +36,22 @@ public:
     bool Transparent() const { return !autoFillBackground(); }
     void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
+    // Does what a double click does.
+    void EnterRoll();
+
 signals:
     void DoubleClicked(fivaro::ScoreCellLabel* cell);
+    // The player pressed a key that moves the focus to another cell.
+    void MoveRequested(fivaro::ScoreCellLabel* cell, fivaro::CardMove move);
+    void FocusTaken(fivaro::ScoreCellLabel* cell);
 
 protected:
     void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void UpdateAccessibleName();

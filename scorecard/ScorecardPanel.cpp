@@ -8,6 +8,7 @@
 
 #include "base/Labels.h"
 #include "base/Look.h"
+#include "base/Spoken.h"
 #include "rules/Totals.h"
 #include "scorecard/GridPicture.h"
 #include "scorecard/LogoPicture.h"
@@ -106,7 +107,7 @@ constexpr const char* GrandTotalName = "Grand Total";
 // before the first card is shown the value is left out.
 void ShowTotal(QLabel& label, const QString& spoken, const QString& value) {
     label.setText(value);
-    label.setAccessibleName(value.isEmpty() ? spoken : spoken + ", " + value);
+    SetSpokenName(label, value.isEmpty() ? spoken : spoken + ", " + value);
 }
 
 void ShowTotal(QLabel& label, const char* row, Column column, const QString& value) {
@@ -117,7 +118,7 @@ void ShowTotal(QLabel& label, const char* row, Column column, const QString& val
 void ShowSuggested(QLabel& label, Category category, bool suggested) {
     SetTextColor(label, suggested ? look::clRed : look::clBlack);
     const QString caption = FromUtf8(CategoryCaption(category));
-    label.setAccessibleName(suggested ? caption + ", suggested" : caption);
+    SetSpokenName(label, suggested ? caption + ", suggested" : caption);
 }
 
 } // namespace
@@ -199,9 +200,26 @@ void ScorecardPanel::AddCells() {
             cell->setGeometry(lefts[Index(column)], row.tops[Index(column)], CellWidth, CellHeight);
             cell->setFont(font);
             connect(cell, &ScoreCellLabel::DoubleClicked, this, &ScorecardPanel::CellDoubleClicked);
+            connect(cell, &ScoreCellLabel::FocusTaken, this, &ScorecardPanel::MakeTabStop);
+            connect(cell, &ScoreCellLabel::MoveRequested, this,
+                    [this](ScoreCellLabel* from, CardMove move) {
+                        const CardCell to =
+                            MoveOnCard({from->CellCategory(), from->CellColumn()}, move);
+                        Cell(to.category, to.column).setFocus(Qt::OtherFocusReason);
+                    });
             cells_.push_back(cell);
         }
     }
+    MakeTabStop(cells_.front());
+}
+
+// The Tab key enters the card at one cell, the one that last had the focus,
+// and leaves it at the next control; the arrow keys move within the card.
+void ScorecardPanel::MakeTabStop(ScoreCellLabel* cell) {
+    if (tabStop_)
+        tabStop_->setFocusPolicy(Qt::NoFocus);
+    tabStop_ = cell;
+    tabStop_->setFocusPolicy(Qt::TabFocus);
 }
 
 void ScorecardPanel::AddTotals() {

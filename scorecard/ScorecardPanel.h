@@ -52,8 +52,10 @@ private:
     void AddCaptions();
     void AddCells();
     void AddTotals();
+    void MakeTabStop(ScoreCellLabel* cell);
 
     std::vector<ScoreCellLabel*> cells_;
+    ScoreCellLabel* tabStop_ = nullptr;
     std::array<QLabel*, CategoryCount> categoryLabels_{};
     TotalLabels totals_;
     QTabBar* tabs_ = nullptr;

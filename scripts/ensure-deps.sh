@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
-  # The desktop tests: a virtual X server, a window manager and X clients.
-  xvfb xauth xdotool x11-utils openbox
+  # The desktop tests: a virtual X server, a window manager and X clients,
+  # and for the screen reader's session a bus with the accessibility registry.
+  xvfb xauth xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi
   # The package test: CPack finds the library dependencies with dpkg-shlibdeps
   # (dpkg-dev) and tells programs from data with file; lintian judges the .deb.
   dpkg-dev file lintian

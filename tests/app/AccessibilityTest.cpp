@@ -1,7 +1,11 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -62,6 +66,108 @@ protected:
     }
 };
 
+// Every accessible name-change event while it lives, with the name the
+// screen reader reads at that moment, and whether that name was new for its
+// control: a client re-reads a name on each event, so an unchanged name is
+// noise it speaks again.
+class NameChanges {
+public:
+    NameChanges() {
+        // Qt sends no events while no client listens; its own accessibility
+        // tests switch the platform's bridge on the same way.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Record);
+    }
+    ~NameChanges() {
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    NameChanges(const NameChanges&) = delete;
+    NameChanges& operator=(const NameChanges&) = delete;
+
+    // Takes the names as they stand as the starting point.
+    void Know(QObject& object) { known_[&object] = Accessible(object).text(QAccessible::Name); }
+
+    int count = 0;
+    std::vector<std::string> repeated;
+    std::map<std::string, int> perControl;
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::NameChanged || !current_)
+            return;
+        NameChanges& self = *current_;
+        QObject* object = event->object();
+        const QString name = event->accessibleInterface()->text(QAccessible::Name);
+        const std::string label = object->objectName().toStdString() + ": " + name.toStdString();
+        ++self.count;
+        ++self.perControl[object->objectName().toStdString()];
+        const auto known = self.known_.find(object);
+        if (known != self.known_.end() && known->second == name)
+            self.repeated.push_back(label);
+        self.known_[object] = name;
+    }
+
+    static inline NameChanges* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    std::map<QObject*, QString> known_;
+};
+
+TEST_F(Accessibility, AConfirmedEntryRenamesOnlyWhatChanged) {
+    StartGameWith({"Ann", "Bob"});
+    Roll();
+    ClickDie(2);
+    SetFaces({6, 6, 6, 5, 5});
+    NameChanges changes;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        changes.Know(*widget);
+    boxes.Answer(true);
+    DoubleClick("Chance1");
+    ASSERT_EQ(LabelText("txtCurrentPlayer"), "Bob");
+    RecordProperty("NameChanges", changes.count);
+    EXPECT_EQ(changes.repeated, std::vector<std::string>{});
+}
+
+TEST_F(Accessibility, ARollTellsTheFacesOnceTheDiceComeToRest) {
+    StartGameWith({"Ann"});
+    Roll();
+    ClickDie(2);
+    ClickDie(4);
+    int passes = 0;
+    QObject::connect(window.get(), &TfrmFivaro::PassRolled, [&passes] { ++passes; });
+    NameChanges changes;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        changes.Know(*widget);
+    Roll();
+    ASSERT_GT(passes, 1);
+
+    EXPECT_EQ(changes.repeated, std::vector<std::string>{});
+    std::string faces;
+    for (int number = 1; number <= 5; ++number)
+        faces += (number > 1 ? ", " : "") + std::to_string(Die(number).Value());
+    EXPECT_EQ(SpokenName("pnlTable"), "Dice: " + faces);
+    EXPECT_EQ(changes.perControl["pnlTable"], 1);
+    // The two rolled dice: a new face at most, and the mark taken off.
+    for (const char* die : {"MhDice2", "MhDice4"})
+        EXPECT_LE(changes.perControl[die], 2) << die;
+}
+
+TEST_F(Accessibility, TheTurnPassingIsToldAlsoWhenTheCaptionReadsAsBefore) {
+    StartGameWith({"Ann"});
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    NameChanges changes;
+    changes.Know(Find<QLabel>("txtCurrentPlayer"));
+    PlayTurn("Fv1", {1, 2, 3, 4, 6});
+    EXPECT_EQ(SpokenName("txtCurrentPlayer"), "Current player: Ann (28)");
+    EXPECT_EQ(changes.perControl["txtCurrentPlayer"], 1);
+
+    PlayTurn("Sixes1", {6, 6, 2, 3, 4});
+    EXPECT_EQ(SpokenName("txtCurrentPlayer"), "Current player: Ann (40)");
+    EXPECT_EQ(changes.perControl["txtCurrentPlayer"], 2);
+}
+
 TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {
     struct Moment {
         const char* what;
@@ -105,6 +211,31 @@ TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {
     // The roll gives the selected die its new face and takes its mark away.
     Roll();
     EXPECT_EQ(Spoken(Die(5)), "Die 5, showing " + std::to_string(Die(5).Value()));
+}
+
+TEST_F(Accessibility, ADieIsACheckBoxCheckedByItsMarkThatItsActionsToggleAsAClickDoes) {
+    StartGameWith({"Ann"});
+    Roll();
+    const auto checked = [&](int number) { return bool(Accessible(Die(number)).state().checked); };
+    const auto act = [&](int number, const QString& action) {
+        Accessible(Die(number)).actionInterface()->doAction(action);
+    };
+    EXPECT_TRUE(Accessible(Die(2)).state().checkable);
+    EXPECT_FALSE(checked(2));
+    ClickDie(2);
+    EXPECT_TRUE(checked(2));
+    act(2, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(checked(2));
+    EXPECT_FALSE(Selected(2));
+    act(3, QAccessibleActionInterface::toggleAction());
+    act(4, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(checked(3) && Selected(3));
+    EXPECT_TRUE(checked(4) && Selected(4));
+
+    // Hidden after an entry, a die takes no action, as it takes no click.
+    DoubleClick("Chance1");
+    act(1, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(checked(1) || Selected(1));
 }
 
 TEST_F(Accessibility, TheCardAndThePlayerPanelSayWhatTheyShowAsTheGameGoesOn) {
@@ -219,14 +350,14 @@ TEST_F(Accessibility, ControlsSayWhatTheyDo) {
         {"RollBtn", "Rolls the dice; the third roll is the last of a turn"},
         {"MhDice1", "Click or press Space to mark this die"},
         {"MhDice5", "Click or press Space to mark this die"},
-        {"Ones1", "Double-click to score the dice here"},
-        {"Chance3", "Double-click to score the dice here"},
+        {"Ones1", "Double-click, or press Enter or Space, to score the dice here"},
+        {"Chance3", "Double-click, or press Enter or Space, to score the dice here"},
     };
     for (const auto& [name, description] : descriptions) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(Spoken(Find<QWidget>(name), QAccessible::Description), description);
     }
-    EXPECT_EQ(Accessible(Die(1)).role(), QAccessible::Button);
+    EXPECT_EQ(Accessible(Die(1)).role(), QAccessible::CheckBox);
     EXPECT_TRUE(Accessible(Die(1)).state().focusable);
 }
 

@@ -111,6 +111,14 @@ protected:
         ClickDie(4);
     }
 
+    // The help window stands beside the game, not inside it.
+    static HelpViewer* OpenHelpViewer() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<HelpViewer*>(top))
+                return viewer;
+        return nullptr;
+    }
+
     QTemporaryDir dataDir;
     std::unique_ptr<ScopedEnv> dataHome, dataDirs;
 };
@@ -298,12 +306,17 @@ TEST_F(Commands, ContentsOpensTheHelpFileAtItsContentsTopic) {
     Trigger("Contents1");
 
     EXPECT_TRUE(boxes.shown.empty());
-    auto* viewer = window->findChild<HelpViewer*>();
+    HelpViewer* viewer = OpenHelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     auto* browser = viewer->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "The contents");
+
+    // A window of its own, which goes with the game.
+    EXPECT_EQ(viewer->parentWidget(), nullptr);
+    window->close();
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 TEST_F(Commands, ContentsWithoutTheHelpFileSaysSo) {
@@ -315,7 +328,7 @@ TEST_F(Commands, ContentsWithoutTheHelpFileSaysSo) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::Error);
     EXPECT_TRUE(boxes.shown[0].text.contains("FIVARO.HLP")) << boxes.shown[0].text.toStdString();
-    const auto* viewer = window->findChild<HelpViewer*>();
+    const HelpViewer* viewer = OpenHelpViewer();
     EXPECT_TRUE(!viewer || viewer->isHidden());
     EXPECT_TRUE(window->isVisible());
 }

@@ -1,6 +1,9 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -49,6 +52,27 @@ TEST_F(HelpViewerTest, OpensAtTheTopicWithTheGivenIdentifier) {
     auto* browser = viewer.findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "The contents");
+}
+
+TEST_F(HelpViewerTest, IsAWindowOfItsOwnThatEscAndControlWClose) {
+    const QKeyCombination closers[] = {QKeyCombination(Qt::Key_Escape),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_W)};
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(Write("FIVARO.HLP", "<p>Help.</p>"), "Contents"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&viewer);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    for (const QKeyCombination closer : closers) {
+        SCOPED_TRACE(QKeySequence(closer).toString().toStdString());
+        viewer.show();
+        viewer.activateWindow();
+        QApplication::setActiveWindow(&viewer);
+        auto* browser = viewer.findChild<QTextBrowser*>();
+        browser->setFocus();
+        ASSERT_TRUE(viewer.isVisible());
+        QTest::keyClick(browser, closer.key(), closer.keyboardModifiers());
+        EXPECT_FALSE(viewer.isVisible());
+    }
 }
 
 TEST_F(HelpViewerTest, RefusesWhatIsNoHelpFile) {

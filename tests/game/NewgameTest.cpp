@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -131,6 +132,12 @@ TEST_F(NewgameDialog, OpensWithTheFocusInTheNameBoxAndTabsThroughTheButtonsInOrd
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
+}
+
+TEST_F(NewgameDialog, AScreenReaderNamesTheNameBoxByItsLabel) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&NameBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Player Name:");
 }
 
 TEST_F(NewgameDialog, EnterInAnEmptyBoxDoesNothing) {

@@ -174,6 +174,46 @@ TEST_F(ScaledWindow, TheGridCellsKeepPureColoursInEveryDevicePixel) {
     }
 }
 
+// The focus frame is two logical pixels of black along the cell's edge: every
+// device pixel wholly inside that band is black, and the next one inwards
+// keeps the column's own colours, on the checkered column as on the others.
+TEST_F(ScaledWindow, TheFocusedCellIsFramedSharply) {
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    const std::pair<const char*, std::vector<QColor>> cells[] = {
+        {"Fives1", {look::clWhite}},
+        {"Fives2", {look::clLime, look::clAqua}},
+        {"LgStr3", {look::clAqua}},
+    };
+    for (const auto& [name, inside] : cells) {
+        SCOPED_TRACE(name);
+        Cell(name).setFocus();
+        ASSERT_TRUE(Cell(name).hasFocus());
+        const QImage image = window->grab().toImage();
+        const QRectF cell = OnWindow(Cell(name), Cell(name).rect());
+        const qreal band = 2 * Factor();
+        const QRectF inner = cell.adjusted(band, band, -band, -band);
+        // The pixels wholly inside the band, and those wholly inside the
+        // cell's inner part but within a pixel of the band.
+        const QRectF nextInwards = inner.adjusted(1, 1, -1, -1);
+        int notBlack = 0, notInside = 0, seen = 0;
+        for (int y = int(cell.top()); y < int(std::ceil(cell.bottom())); ++y)
+            for (int x = int(cell.left()); x < int(std::ceil(cell.right())); ++x) {
+                const QRectF pixel(x, y, 1, 1);
+                const QColor colour = image.pixelColor(x, y);
+                if (cell.contains(pixel) && !inner.intersects(pixel)) {
+                    notBlack += colour != look::clBlack;
+                    ++seen;
+                } else if (inner.contains(pixel) && !nextInwards.contains(pixel)) {
+                    notInside += std::find(inside.begin(), inside.end(), colour) == inside.end();
+                }
+            }
+        ASSERT_GT(seen, 0);
+        EXPECT_EQ(notBlack, 0);
+        EXPECT_EQ(notInside, 0);
+    }
+}
+
 // Across the left edge of a die the table meets the die's left side through
 // the outline, one logical pixel wide, which touches at most the factor
 // rounded up plus one device pixels. A die stretched from a bitmap drawn at

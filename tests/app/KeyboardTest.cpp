@@ -1,0 +1,218 @@
+#include <QAccessible>
+#include <QApplication>
+
+#include <functional>
+
+#include "tests/support/GameTexts.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace fivaro;
+using namespace fivaro::testing;
+
+namespace {
+
+class Keyboard : public MainWindowTest {
+protected:
+    void FocusWindow() {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    std::string FocusedName() const {
+        return Focused() ? Focused()->objectName().toStdString() : "nothing";
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(Focused(), nullptr);
+        QTest::keyClick(Focused(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+TEST_F(Keyboard, TabEntersTheCardAtOneCellAndTabLeavesIt) {
+    StartGameWith({"Ann", "Bob"});
+    Roll();
+    FocusWindow();
+    RollButton().setFocus();
+    for (int die = 1; die <= 5; ++die)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), &Die(5));
+
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), "Ones1");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), "tsPlayers");
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedName(), "Ones1");
+
+    // The card is entered again where the player left it.
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(FocusedName(), "Twos2");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedName(), "Twos2");
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), &Die(5));
+}
+
+TEST_F(Keyboard, TheKeysMoveAcrossTheCardAsItIsLaidOut) {
+    StartGameWith({"Ann"});
+    FocusWindow();
+    Cell("Ones1").setFocus();
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* lands;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, "Ones2"},
+        {Qt::Key_Right, Qt::NoModifier, "Ones3"},
+        {Qt::Key_Right, Qt::NoModifier, "ThreeKind1"},
+        {Qt::Key_PageDown, Qt::NoModifier, "Chance1"},
+        {Qt::Key_Left, Qt::NoModifier, "Sixes3"},
+        {Qt::Key_Up, Qt::NoModifier, "Fives3"},
+        {Qt::Key_End, Qt::NoModifier, "LgStr3"},
+        {Qt::Key_Home, Qt::NoModifier, "Fives1"},
+        {Qt::Key_PageUp, Qt::NoModifier, "Ones1"},
+        {Qt::Key_Up, Qt::NoModifier, "Ones1"},
+        {Qt::Key_End, Qt::ControlModifier, "Chance3"},
+        {Qt::Key_Home, Qt::ControlModifier, "Ones1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.lands);
+        Press(step.key, step.modifiers);
+        EXPECT_EQ(FocusedName(), step.lands);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(Focused())->state().focused);
+    }
+}
+
+TEST_F(Keyboard, AMouseNeverFocusesACell) {
+    StartGameWith({"Ann", "Bob"});
+    FocusWindow();
+    RollButton().setFocus();
+    QTest::mouseClick(&Cell("Fives2"), Qt::LeftButton);
+    DoubleClick("Fives2");
+    EXPECT_EQ(Focused(), &RollButton());
+}
+
+// Every way of entering the roll in a cell has the very effect of a double
+// click on it: the same refusals, the same question, the same card after.
+TEST_F(Keyboard, EnterSpaceAndTheScreenReaderScoreAsADoubleClickDoes) {
+    struct Situation {
+        const char* what;
+        QStringList players;
+        std::function<void()> setUp;
+        const char* cell;
+    };
+    const Situation situations[] = {
+        {"before the first roll", {"Ann"}, [] {}, "Ones1"},
+        {"an open cell",
+         {"Ann"},
+         [&] {
+             Roll();
+             SetFaces({4, 4, 4, 2, 2});
+         },
+         "FullHouse2"},
+        {"a filled cell",
+         {"Ann"},
+         [&] {
+             PlayTurn("Chance1", {1, 2, 3, 4, 6});
+             Roll();
+         },
+         "Chance1"},
+        {"another player's card",
+         {"Ann", "Bob"},
+         [&] {
+             Roll();
+             SelectTab(1);
+         },
+         "Ones1"},
+        {"confirmed",
+         {"Ann", "Bob"},
+         [&] {
+             Roll();
+             SetFaces({6, 6, 6, 6, 1});
+             boxes.Answer(true);
+         },
+         "FourKind3"},
+        {"answered No",
+         {"Ann", "Bob"},
+         [&] {
+             Roll();
+             SetFaces({6, 6, 6, 6, 1});
+             boxes.Answer(false);
+         },
+         "FourKind3"},
+    };
+    struct Way {
+        const char* what;
+        std::function<void(ScoreCellLabel&)> enter;
+    };
+    const auto key = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [this, key, modifiers](ScoreCellLabel& cell) {
+            FocusWindow();
+            cell.setFocus();
+            ASSERT_EQ(Focused(), &cell);
+            QTest::keyClick(&cell, key, modifiers);
+        };
+    };
+    const Way ways[] = {
+        {"Return", key(Qt::Key_Return, Qt::NoModifier)},
+        {"Enter on the keypad", key(Qt::Key_Enter, Qt::KeypadModifier)},
+        {"Space", key(Qt::Key_Space, Qt::NoModifier)},
+        {"the screen reader's action",
+         [](ScoreCellLabel& cell) {
+             QAccessibleActionInterface* actions =
+                 QAccessible::queryAccessibleInterface(&cell)->actionInterface();
+             ASSERT_NE(actions, nullptr);
+             ASSERT_EQ(actions->actionNames().first(), ScoreCellLabel::EnterRollAction);
+             actions->doAction(ScoreCellLabel::EnterRollAction);
+             // The action answers the screen reader first and enters afterwards.
+             QCoreApplication::processEvents();
+         }},
+    };
+    struct Outcome {
+        std::vector<std::string> scene, boxes;
+        bool undo;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto play = [&](const Situation& situation,
+                          const std::function<void(ScoreCellLabel&)>& enter) {
+        window.reset();
+        boxes.Clear();
+        StartGameWith(situation.players);
+        situation.setUp();
+        boxes.Clear();
+        enter(Cell(situation.cell));
+        EXPECT_TRUE(boxes.answers.empty());
+        return Outcome{Scene(), BoxTexts(), Action("Undo1").isEnabled()};
+    };
+
+    for (const Situation& situation : situations) {
+        SCOPED_TRACE(situation.what);
+        const Outcome clicked = play(
+            situation, [](ScoreCellLabel& cell) { QTest::mouseDClick(&cell, Qt::LeftButton); });
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.what);
+            const Outcome entered = play(situation, way.enter);
+            EXPECT_EQ(entered.boxes, clicked.boxes);
+            EXPECT_EQ(entered.scene, clicked.scene);
+            EXPECT_EQ(entered.undo, clicked.undo);
+        }
+    }
+}
+
+TEST_F(Keyboard, AHeldKeyEntersOnce) {
+    StartGameWith({"Ann"});
+    Roll();
+    FocusWindow();
+    Cell("Chance2").setFocus();
+    QTest::keyPress(&Cell("Chance2"), Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(&Cell("Chance2"), &repeat);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_FALSE(Text("Chance2").empty());
+}
+
+} // namespace

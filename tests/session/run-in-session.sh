@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command as on a desktop with a screen reader: on a virtual X screen
+# of its own with a window manager, which gives the focus back to the game
+# when a box closes, with a session bus and the accessibility bus that the
+# session bus starts on the first request. Every run gets a free display
+# number, so tests may run side by side.
+#   run-in-session.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+work="$(mktemp -d)"
+xvfb=""
+wm=""
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks the display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+# The manager is in charge once it names the desktops.
+for _ in $(seq 200); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    kill -0 "$wm" 2>/dev/null || { cat "$work/wm.log" >&2; exit 1; }
+    sleep 0.05
+done
+# The game's settings and high scores go to a folder of this run.
+export XDG_CONFIG_HOME="$work/config"
+export QT_QPA_PLATFORM=xcb
+# Without a registry that says a screen reader runs, Qt would keep its bridge
+# to the accessibility bus closed.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- "$@"
