@@ -3,9 +3,15 @@
 # of its own with a window manager, which gives the focus back to the game
 # when a box closes, with a session bus and the accessibility bus that the
 # session bus starts on the first request. Every run gets a free display
-# number, so tests may run side by side.
-#   run-in-session.sh COMMAND [ARGUMENT...]
+# number, so tests may run side by side. With --bare no window manager runs,
+# and the windows stand where the program puts them.
+#   run-in-session.sh [--bare] COMMAND [ARGUMENT...]
 set -euo pipefail
+manager=openbox
+if [ "${1:-}" = --bare ]; then
+    manager=""
+    shift
+fi
 
 work="$(mktemp -d)"
 xvfb=""
@@ -31,14 +37,16 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm=$!
-# The manager is in charge once it names the desktops.
-for _ in $(seq 200); do
-    xdotool get_desktop >/dev/null 2>&1 && break
-    kill -0 "$wm" 2>/dev/null || { cat "$work/wm.log" >&2; exit 1; }
-    sleep 0.05
-done
+if [ -n "$manager" ]; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
+    # The manager is in charge once it names the desktops.
+    for _ in $(seq 200); do
+        xdotool get_desktop >/dev/null 2>&1 && break
+        kill -0 "$wm" 2>/dev/null || { cat "$work/wm.log" >&2; exit 1; }
+        sleep 0.05
+    done
+fi
 # The game's settings and high scores go to a folder of this run.
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
