@@ -19,7 +19,7 @@ constexpr int BoxHeight = 255;
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmAbout");
-    setWindowTitle("About Fivaro...");
+    setWindowTitle(tr("About Fivaro..."));
     setFont(look::SystemFont());
     setFixedSize(BoxWidth, BoxHeight);
 
@@ -42,13 +42,13 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     // the title's baseline does not run into its letters.
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* version = new QLabel("Version 2.1", panel2);
+    auto* version = new QLabel(tr("Version 2.1"), panel2);
     version->setObjectName("Label2");
     version->move(180, 43);
     version->adjustSize();
     version->raise();
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", panel1);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel1);
     ok->setObjectName("BitBtn1");
     ok->setGeometry(10, 219, 107, 26);
     ok->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
 
 #include <thread>
@@ -9,12 +10,14 @@
 #include "app/Dice.h"
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
+#include "app/Translations.h"
 #include "rules/ExpertPlayer.h"
 
 namespace fivaro {
 
 void SetUpApplication() {
     QApplication::setApplicationName("triple-fivaro");
+    LoadTranslations(QLocale());
     // No display name: X11 window managers would show it after every title
     // ("Game Over — Triple Fivaro"), and each window carries exactly its own
     // caption. The main window's caption is the game's name.

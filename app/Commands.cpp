@@ -15,7 +15,8 @@ namespace {
 const QString SuggestionsKey = "Suggestions";
 const QString KeepSelectedKey = "KeepSelected";
 const QString QuickRollKey = "QuickRoll";
-const QString QuitText = "Are you sure you want to quit?";
+constexpr char QuitText[] =
+    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "Are you sure you want to quit?");
 const QString HelpFileName = "FIVARO.HLP";
 const QString HelpTopic = "Contents";
 
@@ -116,7 +117,7 @@ void TfrmFivaro::HighScores1Click() {
 void TfrmFivaro::Options1Click() {
     if (rolling_)
         return;
-    if (services_.boxes.Confirm(QuitText))
+    if (services_.boxes.Confirm(tr(QuitText)))
         close();
 }
 

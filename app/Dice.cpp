@@ -84,7 +84,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
     setObjectName("frmFivaro");
-    setWindowTitle("Triple Fivaro");
+    setWindowTitle(tr("Triple Fivaro"));
     setFont(look::SystemFont());
 
     menu_ = BuildMainMenu(*menuBar());
@@ -149,7 +149,7 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     black.setColor(QPalette::ButtonText, look::clBlack);
     RollBtn->setPalette(black);
     RollBtn->setAutoDefault(false);
-    RollBtn->setAccessibleDescription("Rolls the dice; the third roll is the last of a turn");
+    RollBtn->setAccessibleDescription(tr("Rolls the dice; the third roll is the last of a turn"));
 }
 
 void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
@@ -159,16 +159,16 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     PlacedLabel(Panel1, "Label1", {7, 1, 126, 20}, look::Arial(16, Style::Bold),
-                "Current Player:", Qt::AlignLeft | Qt::AlignVCenter);
+                tr("Current Player:"), Qt::AlignLeft | Qt::AlignVCenter);
     txtCurrentPlayer = PlacedLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
                                    look::Arial(13, Style::Bold), {}, Qt::AlignCenter);
     lblNextUp = PlacedLabel(Panel1, "lblNextUp", {6, 42, 126, 16}, look::Arial(13, Style::Italic),
-                            "Next Up:", Qt::AlignLeft | Qt::AlignVCenter);
+                            tr("Next Up:"), Qt::AlignLeft | Qt::AlignVCenter);
     txtNextUp = PlacedLabel(Panel1, "txtNextUp", {7, 58, 125, 18}, look::Arial(13, Style::Italic),
                             {}, Qt::AlignCenter);
-    Panel1->setAccessibleName("Players");
-    SpeakWithCaption(*txtCurrentPlayer, "Current player");
-    SpeakWithCaption(*txtNextUp, "Next up");
+    Panel1->setAccessibleName(tr("Players"));
+    SpeakWithCaption(*txtCurrentPlayer, tr("Current player"));
+    SpeakWithCaption(*txtNextUp, tr("Next up"));
 }
 
 // The window shows what the game reports, and nothing else sets these controls.
@@ -184,7 +184,7 @@ void TfrmFivaro::ConnectGame() {
             Announce(*txtCurrentPlayer);
     });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
-        RollBtn->setText(QString("&Roll #%1").arg(roll));
+        RollBtn->setText(tr("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
     });
     connect(game_.get(), &Game::UndoAvailableChanged, menu_.Undo1, &QAction::setEnabled);

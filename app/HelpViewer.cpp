@@ -20,7 +20,7 @@ constexpr qint64 MaxHelpFileBytes = 4 * 1024 * 1024;
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName("HelpViewer");
-    setWindowTitle("Triple Fivaro Help");
+    setWindowTitle(tr("Triple Fivaro Help"));
     resize(560, 600);
 
     browser_ = new QTextBrowser(this);
@@ -30,7 +30,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     browser_->document()->setDocumentMargin(10);
     setCentralWidget(browser_);
 
-    auto* closeAction = new QAction("Close", this);
+    auto* closeAction = new QAction(tr("Close"), this);
     closeAction->setObjectName("CloseHelp");
     closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -55,7 +55,7 @@ QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& fol
 }
 
 QString HelpViewer::OpenErrorText(const QString& fileName) {
-    return "Unable to open the help file " + fileName + ".";
+    return tr("Unable to open the help file %1.").arg(fileName);
 }
 
 bool HelpViewer::Open(const QString& path, const QString& topic) {

@@ -1,21 +1,27 @@
 #include "app/MainMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace fivaro {
 namespace {
 
+// Captions are marked where they stand and translated here.
+QString Caption(const char* caption) {
+    return QCoreApplication::translate("fivaro::MainMenu", caption);
+}
+
 QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
-    QMenu* menu = bar.addMenu(caption);
+    QMenu* menu = bar.addMenu(Caption(caption));
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
 }
 
 QAction* AddItem(QMenu& menu, const char* name, const char* caption) {
-    QAction* action = menu.addAction(caption);
+    QAction* action = menu.addAction(Caption(caption));
     action->setObjectName(name);
     return action;
 }
@@ -37,31 +43,39 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     bar.setObjectName("MainMenu1");
     MainMenuActions actions;
 
-    QMenu* file = AddMenu(bar, "File1", "&File");
-    actions.NewGame1 = AddItem(*file, "NewGame1", "&New Game");
-    actions.HighScores1 = AddItem(*file, "HighScores1", "&High Scores");
+    QMenu* file = AddMenu(bar, "File1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&File"));
+    actions.NewGame1 =
+        AddItem(*file, "NewGame1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&New Game"));
+    actions.HighScores1 =
+        AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
     AddSeparator(*file, "N1");
-    actions.Options1 = AddItem(*file, "Options1", "E&xit");
+    actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
 
-    QMenu* options = AddMenu(bar, "Options2", "&Options");
-    actions.Undo1 = AddItem(*options, "Undo1", "&Undo");
+    QMenu* options = AddMenu(bar, "Options2", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Options"));
+    actions.Undo1 = AddItem(*options, "Undo1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Undo"));
     actions.Undo1->setEnabled(false);
     AddSeparator(*options, "N4");
     actions.ROLLselecteddice1 =
-        AddCheckItem(*options, "ROLLselecteddice1", "&ROLL selected dice", true);
+        AddCheckItem(*options, "ROLLselecteddice1",
+                     QT_TRANSLATE_NOOP("fivaro::MainMenu", "&ROLL selected dice"), true);
     actions.KEEPselecteddice1 =
-        AddCheckItem(*options, "KEEPselecteddice1", "&KEEP selected dice", false);
+        AddCheckItem(*options, "KEEPselecteddice1",
+                     QT_TRANSLATE_NOOP("fivaro::MainMenu", "&KEEP selected dice"), false);
     AddSeparator(*options, "N2");
     actions.Scoringsuggestions1 =
-        AddCheckItem(*options, "Scoringsuggestions1", "&Scoring suggestions", true);
-    actions.QuickRoll1 = AddCheckItem(*options, "QuickRoll1", "&Quick Roll", false);
+        AddCheckItem(*options, "Scoringsuggestions1",
+                     QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Scoring suggestions"), true);
+    actions.QuickRoll1 = AddCheckItem(*options, "QuickRoll1",
+                                      QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Quick Roll"), false);
     AddSeparator(*options, "N5");
-    actions.Hint1 = AddItem(*options, "Hint1", "&Hint");
+    actions.Hint1 = AddItem(*options, "Hint1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Hint"));
 
-    QMenu* help = AddMenu(bar, "Help1", "&Help");
-    actions.Contents1 = AddItem(*help, "Contents1", "&Contents");
+    QMenu* help = AddMenu(bar, "Help1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Help"));
+    actions.Contents1 =
+        AddItem(*help, "Contents1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Contents"));
     AddSeparator(*help, "N3");
-    actions.AboutFivaro1 = AddItem(*help, "AboutFivaro1", "&About Fivaro");
+    actions.AboutFivaro1 =
+        AddItem(*help, "AboutFivaro1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&About Fivaro"));
     return actions;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QPushButton>
+#include <QtGlobal>
 
 #include "app/Dice.h"
 #include "base/Bidi.h"
@@ -18,22 +19,29 @@
 namespace fivaro {
 namespace {
 
-const QString NoDiceSelectedText =
+constexpr char NoDiceSelectedText[] = QT_TRANSLATE_NOOP(
+    "fivaro::TfrmFivaro",
     "You cannot roll the dice because there are no dice selected and you have chosen to ROLL "
     "selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected dice\" on the "
-    "Options menu!";
-const QString AllDiceSelectedText =
+    "Options menu!");
+constexpr char AllDiceSelectedText[] = QT_TRANSLATE_NOOP(
+    "fivaro::TfrmFivaro",
     "You cannot roll the dice because they are all selected and you have chosen to KEEP selected "
     "dice.  If you prefer to ROLL selected dice, choose \"ROLL selected dice\" on the Options "
-    "menu!";
-const QString NotYourCardText = "You aren't on your scorecard!  Please select your own card "
-                                "before trying to score your roll.";
-const QString NotRolledText =
-    "You haven't even rolled yet!  You can't score until you roll the dice!";
-const QString AlreadyScoredText = "You have already scored a roll in this position.";
-const QString SatisfiedText = "Are you satisfied with your scoring choice?";
-const QString PlayAgainText = "Would you like to play again?";
-const QString SamePlayersText = "Do you want to play with the same players?";
+    "menu!");
+constexpr char NotYourCardText[] = QT_TRANSLATE_NOOP(
+    "fivaro::TfrmFivaro", "You aren't on your scorecard!  Please select your own card "
+                          "before trying to score your roll.");
+constexpr char NotRolledText[] = QT_TRANSLATE_NOOP(
+    "fivaro::TfrmFivaro", "You haven't even rolled yet!  You can't score until you roll the dice!");
+constexpr char AlreadyScoredText[] =
+    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "You have already scored a roll in this position.");
+constexpr char SatisfiedText[] =
+    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "Are you satisfied with your scoring choice?");
+constexpr char PlayAgainText[] =
+    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "Would you like to play again?");
+constexpr char SamePlayersText[] =
+    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "Do you want to play with the same players?");
 
 // Marks the window as rolling for as long as a roll runs, however it ends.
 class RollingScope {
@@ -58,10 +66,10 @@ void TfrmFivaro::RollBtnClick() {
     const bool hadFocus = RollBtn->hasFocus();
     switch (game_->StartRoll()) {
     case RollRefusal::NoDiceSelected:
-        services_.boxes.Information(NoDiceSelectedText);
+        services_.boxes.Information(tr(NoDiceSelectedText));
         break;
     case RollRefusal::AllDiceSelected:
-        services_.boxes.Information(AllDiceSelectedText);
+        services_.boxes.Information(tr(AllDiceSelectedText));
         break;
     case RollRefusal::None:
         break;
@@ -86,19 +94,19 @@ void TfrmFivaro::ScoreBtnClick(ScoreCellLabel* cell) {
         return;
     switch (game_->Enter(cell->CellCategory(), cell->CellColumn())) {
     case EntryRefusal::NotYourCard:
-        services_.boxes.Information(NotYourCardText);
+        services_.boxes.Information(tr(NotYourCardText));
         return;
     case EntryRefusal::NotRolled:
-        services_.boxes.Information(NotRolledText);
+        services_.boxes.Information(tr(NotRolledText));
         return;
     case EntryRefusal::AlreadyScored:
-        services_.boxes.Information(AlreadyScoredText);
+        services_.boxes.Information(tr(AlreadyScoredText));
         return;
     case EntryRefusal::None:
         break;
     }
     if (game_->AsksConfirmation()) {
-        if (!services_.boxes.Confirm(SatisfiedText)) {
+        if (!services_.boxes.Confirm(tr(SatisfiedText))) {
             game_->TakeBackEntry();
             return;
         }
@@ -152,7 +160,7 @@ void TfrmFivaro::CheckEndOfGame() {
         services_.boxes.Error(*error);
         return;
     }
-    if (services_.boxes.AskInformation(PlayAgainText))
+    if (services_.boxes.AskInformation(tr(PlayAgainText)))
         NewGame();
     else
         close();
@@ -168,7 +176,7 @@ std::optional<QString> TfrmFivaro::UpdateHighScores() {
 
 void TfrmFivaro::NewGame() {
     game_->ResetCards();
-    const bool samePlayers = services_.boxes.Confirm(SamePlayersText);
+    const bool samePlayers = services_.boxes.Confirm(tr(SamePlayersText));
     PlayerEntryPending = !samePlayers;
     game_->NewGame(samePlayers);
     if (samePlayers) {

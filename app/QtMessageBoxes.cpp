@@ -6,6 +6,10 @@
 namespace fivaro {
 namespace {
 
+QString Title(const char* title) {
+    return QCoreApplication::translate("fivaro::MessageBoxes", title);
+}
+
 QMessageBox::StandardButton Show(QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons) {
     QWidget* parent = QApplication::activeModalWidget();
@@ -20,24 +24,28 @@ QMessageBox::StandardButton Show(QMessageBox::Icon icon, const QString& title, c
 } // namespace
 
 void QtMessageBoxes::Information(const QString& text) {
-    Show(QMessageBox::Information, "Information", text, QMessageBox::Ok);
+    Show(QMessageBox::Information, Title(QT_TRANSLATE_NOOP("fivaro::MessageBoxes", "Information")),
+         text, QMessageBox::Ok);
 }
 
 void QtMessageBoxes::Error(const QString& text) {
-    Show(QMessageBox::Critical, "Error", text, QMessageBox::Ok);
+    Show(QMessageBox::Critical, Title(QT_TRANSLATE_NOOP("fivaro::MessageBoxes", "Error")), text,
+         QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::Confirm(const QString& text) {
-    return Show(QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return Show(QMessageBox::Question, Title(QT_TRANSLATE_NOOP("fivaro::MessageBoxes", "Confirm")),
+                text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::Hint(const QString& text) {
-    Show(QMessageBox::Information, "Hint", text, QMessageBox::Ok);
+    Show(QMessageBox::Information, Title(QT_TRANSLATE_NOOP("fivaro::MessageBoxes", "Hint")), text,
+         QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskInformation(const QString& text) {
-    return Show(QMessageBox::Information, "Information", text,
+    return Show(QMessageBox::Information,
+                Title(QT_TRANSLATE_NOOP("fivaro::MessageBoxes", "Information")), text,
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

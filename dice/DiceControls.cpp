@@ -57,7 +57,9 @@ void DiceControls::AnnounceFaces() {
         die->SetTumbling(false);
         faces << QString::number(die->Value());
     }
-    const QString name = "Dice: " + faces.join(", ");
+    const QString name =
+        QCoreApplication::translate("fivaro::DiceControls", "Dice: %1")
+            .arg(faces.join(QCoreApplication::translate("fivaro::DiceControls", ", ")));
     if (table_.accessibleName() == name)
         Announce(table_);
     else

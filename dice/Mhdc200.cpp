@@ -96,7 +96,7 @@ TMhDice::TMhDice(QWidget* parent) : QWidget(parent) {
     InstallAccessibleInterface<TMhDice, DieAccessible>();
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription("Click or press Space to mark this die");
+    setAccessibleDescription(tr("Click or press Space to mark this die"));
     UpdateAccessibleName();
     // Hiding explicitly, not just being created hidden, keeps the die hidden
     // when its parent is shown: the table shows no dice before the first roll.
@@ -161,12 +161,11 @@ void TMhDice::setColor(QColor& member, const QColor& color) {
 void TMhDice::UpdateAccessibleName() {
     if (tumbling_)
         return;
-    QString name = number_ > 0 ? QString("Die %1").arg(number_) : QString("Die");
-    name += value_ >= 1 && value_ <= FaceCount ? QString(", showing %1").arg(value_)
-                                               : QString(", blank");
-    if (Selected())
-        name += ", selected";
-    SetSpokenName(*this, name);
+    const QString die = number_ > 0 ? tr("Die %1").arg(number_) : tr("Die");
+    const QString face = value_ >= 1 && value_ <= FaceCount
+                             ? tr("%1, showing %2").arg(die).arg(value_)
+                             : tr("%1, blank").arg(die);
+    SetSpokenName(*this, Selected() ? tr("%1, selected").arg(face) : face);
 }
 
 namespace {

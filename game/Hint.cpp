@@ -1,16 +1,16 @@
 #include "game/Hint.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "scorecard/CardWords.h"
+
 namespace fivaro {
 namespace {
-
-const char* const Counts[] = {"", "one", "two", "three", "four", "five"};
-const char* const Columns[] = {"single", "double", "triple"};
 
 // "1", "1 and 3", "1, 3 and 6": the faces in ascending order.
 QString Faces(std::vector<int> faces) {
@@ -19,40 +19,55 @@ QString Faces(std::vector<int> faces) {
     for (int face : faces)
         words << QString::number(face);
     const QString last = words.takeLast();
-    return words.isEmpty() ? last : words.join(", ") + " and " + last;
+    return words.isEmpty()
+               ? last
+               : QCoreApplication::translate("fivaro::Hint", "%1 and %2")
+                     .arg(words.join(QCoreApplication::translate("fivaro::Hint", ", ")), last);
 }
 
-QString Caption(Category category) {
-    const std::string_view caption = CategoryCaption(category);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+QString RerollText(const std::vector<int>& rolled) {
+    switch (rolled.size()) {
+    case 1:
+        return QCoreApplication::translate("fivaro::Hint", "Roll the die showing %1 again.")
+            .arg(rolled.front());
+    case 2:
+        return QCoreApplication::translate("fivaro::Hint", "Roll the two dice showing %1 again.")
+            .arg(Faces(rolled));
+    case 3:
+        return QCoreApplication::translate("fivaro::Hint", "Roll the three dice showing %1 again.")
+            .arg(Faces(rolled));
+    case 4:
+        return QCoreApplication::translate("fivaro::Hint", "Roll the four dice showing %1 again.")
+            .arg(Faces(rolled));
+    default:
+        return QCoreApplication::translate("fivaro::Hint", "Roll all five dice again.");
+    }
 }
 
 QString StepText(const ExpertStep& step, const DiceFaces& dice) {
     if (step.kind == ExpertStep::Enter)
-        return QString("Enter %1 in %2, %3 column.")
-            .arg(QString::number(step.entryScore), Caption(step.category),
-                 Columns[static_cast<int>(step.column) - 1]);
+        return QCoreApplication::translate("fivaro::Hint", "Enter %1 in %2, %3 column.")
+            .arg(QString::number(step.entryScore), CategoryName(step.category),
+                 ColumnWord(step.column));
     std::vector<int> rolled;
     for (std::size_t die = 0; die < dice.size(); ++die)
         if (step.reroll[die])
             rolled.push_back(dice[die]);
-    if (rolled.size() == dice.size())
-        return "Roll all five dice again.";
-    if (rolled.size() == 1)
-        return QString("Roll the die showing %1 again.").arg(rolled.front());
-    return QString("Roll the %1 dice showing %2 again.").arg(Counts[rolled.size()], Faces(rolled));
+    return RerollText(rolled);
 }
 
 } // namespace
 
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice) {
-    return StepText(advice.best, dice) +
-           "\n\nExpected final score: " + QString::number(std::lround(advice.best.expectedFinal)) +
-           ".";
+    return QCoreApplication::translate("fivaro::Hint", "%1\n\nExpected final score: %2.")
+        .arg(StepText(advice.best, dice), QString::number(std::lround(advice.best.expectedFinal)));
 }
 
 QString RollFirstText() {
-    return "Roll the dice first: there is nothing to advise on before the first roll of a turn.";
+    return QCoreApplication::translate(
+        "fivaro::Hint",
+        "Roll the dice first: there is nothing to advise on before the first roll of a "
+        "turn.");
 }
 
 } // namespace fivaro

@@ -71,14 +71,14 @@ TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       players_(players), boxes_(boxes) {
     setObjectName("frmNewGame");
-    setWindowTitle("Begin a New Game...");
+    setWindowTitle(tr("Begin a New Game..."));
     setFont(look::MsSansSerif(11, look::Style::Bold));
     setFixedSize(386, 150);
 
     auto* helpText = new QLabel(
-        "To begin this game, type the names of each person who wants to play in the box below "
-        "(press Enter after typing each name).  You will see their name appear on the tabbed "
-        "scorepad.  When you have entered all players, press the \"Start Game\" button. ",
+        tr("To begin this game, type the names of each person who wants to play in the box below "
+           "(press Enter after typing each name).  You will see their name appear on the tabbed "
+           "scorepad.  When you have entered all players, press the \"Start Game\" button. "),
         this);
     helpText->setObjectName("lblHelpText");
     helpText->setTextFormat(Qt::PlainText);
@@ -87,7 +87,7 @@ TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* pare
     helpText->setFont(look::Arial(13));
     helpText->setGeometry(8, 8, 370, 69);
 
-    auto* nameLabel = new QLabel("Player Name:", this);
+    auto* nameLabel = new QLabel(tr("Player Name:"), this);
     nameLabel->setObjectName("lblPlayerName");
     nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nameLabel->setGeometry(8, 85, 130, 20);
@@ -101,9 +101,9 @@ TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* pare
     // A screen reader names the box by its label.
     nameLabel->setBuddy(playerName_);
 
-    auto* startGameBtn = AddButton("&Start Game", "StartGameBtn", 8, 117, this);
-    auto* cancelBtn = AddButton("&Cancel", "CancelBtn", 132, 117, this);
-    auto* helpBtn = AddButton("&Help", "HelpBtn", 257, 117, this);
+    auto* startGameBtn = AddButton(tr("&Start Game"), "StartGameBtn", 8, 117, this);
+    auto* cancelBtn = AddButton(tr("&Cancel"), "CancelBtn", 132, 117, this);
+    auto* helpBtn = AddButton(tr("&Help"), "HelpBtn", 257, 117, this);
     connect(startGameBtn, &QPushButton::clicked, this, &TfrmNewGame::StartGameBtnClick);
     connect(cancelBtn, &QPushButton::clicked, this, &TfrmNewGame::CancelBtnClick);
 
@@ -122,7 +122,7 @@ void TfrmNewGame::AddNewPlayer() {
     if (name.isEmpty())
         return;
     if (players_.Contains(name))
-        boxes_.Error("There is already a player with that name!");
+        boxes_.Error(tr("There is already a player with that name!"));
     else
         players_.Add(name);
 
@@ -143,11 +143,11 @@ void TfrmNewGame::StartGameBtnClick() {
     if (players_.Count() > 0)
         CloseToStartGame();
     else
-        boxes_.Error("You must first enter at least one player name!");
+        boxes_.Error(tr("You must first enter at least one player name!"));
 }
 
 void TfrmNewGame::CancelBtnClick() {
-    if (boxes_.Confirm("Do you want to quit the game?"))
+    if (boxes_.Confirm(tr("Do you want to quit the game?")))
         QDialog::reject();
 }
 

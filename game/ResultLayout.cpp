@@ -1,5 +1,6 @@
 #include "game/ResultLayout.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +43,8 @@ QLabel* LayOutResult(QDialog& dialog, const ResultLines& lines, const QSize& siz
     AddLine(*layout, "lblScore", 34, look::TimesNewRoman(29), look::clRed,
             QString::number(lines.score) + "!");
 
-    auto* ok = new QPushButton(dialog.style()->standardIcon(QStyle::SP_DialogOkButton), "OK");
+    auto* ok = new QPushButton(dialog.style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QCoreApplication::translate("fivaro::ResultLayout", "OK"));
     ok->setObjectName("BitBtn1");
     ok->setFixedSize(89, 28);
     ok->setDefault(true);

@@ -63,16 +63,16 @@ QString FitIntoNameBox(const QString& names, const QFont& font) {
 
 TfrmTie::TfrmTie(const QString& names, std::int16_t score, QWidget* parent) : QDialog(parent) {
     setObjectName("frmTie");
-    setWindowTitle("Game Over");
+    setWindowTitle(tr("Game Over"));
     // A screen reader announces the result as the dialog opens.
-    setAccessibleName(QString("Game over: %1 tied with %2").arg(names, QString::number(score)));
+    setAccessibleName(tr("Game over: %1 tied with %2").arg(names, QString::number(score)));
     setAccessibleDescription(
-        QString("We have a tie! %1 each had a score of %2.").arg(names, QString::number(score)));
+        tr("We have a tie! %1 each had a score of %2.").arg(names, QString::number(score)));
 
     const QFont namesFont = look::TimesNewRoman(19);
     LayOutResult(*this,
-                 {"Label1", "We have a tie!", FitIntoNameBox(names, namesFont), names, namesFont,
-                  NamesHeight, "Label2", "each had a score of", score, 6, 4},
+                 {"Label1", tr("We have a tie!"), FitIntoNameBox(names, namesFont), names,
+                  namesFont, NamesHeight, "Label2", tr("each had a score of"), score, 6, 4},
                  {WindowWidth, WindowHeight});
 }
 

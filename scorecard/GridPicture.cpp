@@ -1,5 +1,6 @@
 #include "scorecard/GridPicture.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -113,12 +114,12 @@ QBrush CellBrush(Column column) {
 }
 
 void DrawColumnWords(QPainter& painter, int top, int height,
-                     const std::array<const char*, ColumnCount>& words) {
+                     const std::array<QString, ColumnCount>& words) {
     painter.setFont(look::Arial(10, look::Style::Bold));
     painter.setPen(look::clBlack);
     for (Column column : AllColumns)
         painter.drawText(ColumnRect(column, top, height), Qt::AlignCenter,
-                         QString::fromLatin1(words[static_cast<int>(column) - 1]));
+                         words[static_cast<std::size_t>(column) - 1]);
 }
 
 void DrawDoubleRule(QPainter& painter, int top) {
@@ -203,7 +204,10 @@ void GridPicture::Draw(QPainter& painter) const {
         const int stripTop = BlockTop(section_, block) - StripHeight(strip);
         switch (strip) {
         case Strip::Header:
-            DrawColumnWords(painter, stripTop, StripHeight(strip), {"Single", "Double", "Triple"});
+            DrawColumnWords(painter, stripTop, StripHeight(strip),
+                            {QCoreApplication::translate("fivaro::GridPicture", "Single"),
+                             QCoreApplication::translate("fivaro::GridPicture", "Double"),
+                             QCoreApplication::translate("fivaro::GridPicture", "Triple")});
             break;
         case Strip::DoubleRule:
             DrawDoubleRule(painter, stripTop);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/Spoken.h"
+#include "scorecard/CardWords.h"
 
 namespace fivaro {
 namespace {
@@ -72,7 +73,7 @@ public:
 
     QString localizedActionDescription(const QString& action) const override {
         if (action == ScoreCellLabel::EnterRollAction)
-            return "Scores the dice in this cell, as a double click does";
+            return ScoreCellLabel::tr("Scores the dice in this cell, as a double click does");
         return QAccessibleWidget::localizedActionDescription(action);
     }
 
@@ -89,11 +90,6 @@ public:
 
 const QString ScoreCellLabel::EnterRollAction = "Enter roll";
 
-QString SpokenColumn(Column column) {
-    static const std::array<QString, ColumnCount> Words{"single", "double", "triple"};
-    return Words[static_cast<std::size_t>(column) - 1];
-}
-
 ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent)
     : QLabel(parent), category_(category), column_(column) {
     InstallAccessibleInterface<ScoreCellLabel, CellAccessible>();
@@ -102,7 +98,7 @@ ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent
     // The card decides which one cell the Tab key reaches; a click never
     // focuses a cell, so a mouse player sees no frame.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleDescription("Double-click, or press Enter or Space, to score the dice here");
+    setAccessibleDescription(tr("Double-click, or press Enter or Space, to score the dice here"));
     UpdateAccessibleName();
 }
 
@@ -126,16 +122,15 @@ void ScoreCellLabel::changeEvent(QEvent* event) {
 
 // Spoken as "Aces, double column, empty" or "Fives, triple column, 25, bonus Fivaro".
 void ScoreCellLabel::UpdateAccessibleName() {
-    const std::string_view caption = CategoryCaption(category_);
-    QString name = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
-                   ", " + SpokenColumn(column_) + " column, ";
-    if (text().isEmpty()) {
-        name += "empty";
-    } else {
-        name += text();
-        if (TextColor(*this) == look::clRed)
-            name += ", bonus Fivaro";
-    }
+    const QString category = CategoryName(category_);
+    const QString column = ColumnWord(column_);
+    QString name;
+    if (text().isEmpty())
+        name = tr("%1, %2 column, empty").arg(category, column);
+    else if (TextColor(*this) == look::clRed)
+        name = tr("%1, %2 column, %3, bonus Fivaro").arg(category, column, text());
+    else
+        name = tr("%1, %2 column, %3").arg(category, column, text());
     SetSpokenName(*this, name);
 }
 

@@ -9,9 +9,6 @@
 
 namespace fivaro {
 
-// How a screen reader names a column: "single", "double" or "triple".
-QString SpokenColumn(Column column);
-
 // One of the 39 score cells of the grid: it knows its cell and answers a
 // double click, which is how a roll is entered. A player without a mouse
 // enters it with Enter or Space once it has the focus, and a screen reader

@@ -10,6 +10,7 @@
 #include "base/Look.h"
 #include "base/Spoken.h"
 #include "rules/Totals.h"
+#include "scorecard/CardWords.h"
 #include "scorecard/GridPicture.h"
 #include "scorecard/LogoPicture.h"
 #include "scorecard/PlayerTabBar.h"
@@ -78,10 +79,6 @@ std::size_t Index(Column column) {
     return static_cast<std::size_t>(column) - 1;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The rows of per-column totals, with the words a screen reader names them by;
 // the card's own captions lean on their place on the card ("Total" twice).
 struct TotalRowName {
@@ -91,34 +88,45 @@ struct TotalRowName {
 };
 
 constexpr std::array<TotalRowName, 8> TotalRowNames{{
-    {&TotalLabels::USTotal, &CardTotals::USTotal, "Upper section score"},
-    {&TotalLabels::Bonus, &CardTotals::Bonus, "Upper section bonus"},
-    {&TotalLabels::USGTotal, &CardTotals::USGTotal, "Upper section total"},
-    {&TotalLabels::LSTotal, &CardTotals::LSTotal, "Lower section total"},
-    {&TotalLabels::USTotalXfer, &CardTotals::USTotalXfer, "Upper section total carried down"},
-    {&TotalLabels::ULSTotal, &CardTotals::ULSTotal, "Upper and lower section total"},
-    {&TotalLabels::ComboTotal, &CardTotals::ComboTotal, "Weighted total"},
-    {&TotalLabels::BonusFV, &CardTotals::BonusFV, "Bonus Fivaros"},
+    {&TotalLabels::USTotal, &CardTotals::USTotal,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper section score")},
+    {&TotalLabels::Bonus, &CardTotals::Bonus,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper section bonus")},
+    {&TotalLabels::USGTotal, &CardTotals::USGTotal,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper section total")},
+    {&TotalLabels::LSTotal, &CardTotals::LSTotal,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Lower section total")},
+    {&TotalLabels::USTotalXfer, &CardTotals::USTotalXfer,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper section total carried down")},
+    {&TotalLabels::ULSTotal, &CardTotals::ULSTotal,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper and lower section total")},
+    {&TotalLabels::ComboTotal, &CardTotals::ComboTotal,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Weighted total")},
+    {&TotalLabels::BonusFV, &CardTotals::BonusFV,
+     QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Bonus Fivaros")},
 }};
 
-constexpr const char* GrandTotalName = "Grand Total";
+constexpr const char* GrandTotalName = QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Grand Total");
 
 // Spoken as "Upper section total, double column, 63" or "Grand Total, 1670";
 // before the first card is shown the value is left out.
 void ShowTotal(QLabel& label, const QString& spoken, const QString& value) {
     label.setText(value);
-    SetSpokenName(label, value.isEmpty() ? spoken : spoken + ", " + value);
+    SetSpokenName(label,
+                  value.isEmpty() ? spoken : ScorecardPanel::tr("%1, %2").arg(spoken, value));
 }
 
 void ShowTotal(QLabel& label, const char* row, Column column, const QString& value) {
-    ShowTotal(label, QString(row) + ", " + SpokenColumn(column) + " column", value);
+    ShowTotal(label,
+              ScorecardPanel::tr("%1, %2 column").arg(ScorecardPanel::tr(row), ColumnWord(column)),
+              value);
 }
 
 // A red caption is a suggestion; the screen reader hears it with the caption.
 void ShowSuggested(QLabel& label, Category category, bool suggested) {
     SetTextColor(label, suggested ? look::clRed : look::clBlack);
-    const QString caption = FromUtf8(CategoryCaption(category));
-    SetSpokenName(label, suggested ? caption + ", suggested" : caption);
+    const QString caption = CategoryName(category);
+    SetSpokenName(label, suggested ? ScorecardPanel::tr("%1, suggested").arg(caption) : caption);
 }
 
 } // namespace
@@ -157,23 +165,35 @@ void ScorecardPanel::AddCaptions() {
     const QColor black = look::clBlack;
     const QColor green = look::clGreen;
     const Caption captions[] = {
-        {"Label2", 36, 5, 133, 16, "UPPER SECTION", boldItalic, green},
-        {"Label4", 311, 6, 133, 16, "LOWER SECTION", boldItalic, green},
-        {"z", 34, 126, 133, 16, "Total", bold, black},
-        {"Label19", 34, 143, 133, 16, "Bonus (if 63 or over)", italic, black},
-        {"Label20", 34, 159, 133, 16, "Upper Section Total", bold, black},
-        {"Label23", 313, 142, 130, 16, "Total", bold, black},
-        {"Label21", 305, 160, 138, 16, "Upper Section Total...", italic, black},
-        {"Label22", 218, 177, 225, 19, "Combined Upper & Lower Section Totals", bold, black},
-        {"Label24", 216, 209, 225, 16, "Single, Double, Triple Combined Totals", regular, black},
-        {"Label3", 341, 225, 103, 19, "Bonus Fivaros!", regular, black},
-        {"Label25", 331, 256, 113, 19, "Grand Total", look::Arial(16, Style::BoldItalic), green},
+        {"Label2", 36, 5, 133, 16, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "UPPER SECTION"),
+         boldItalic, green},
+        {"Label4", 311, 6, 133, 16, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "LOWER SECTION"),
+         boldItalic, green},
+        {"z", 34, 126, 133, 16, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Total"), bold, black},
+        {"Label19", 34, 143, 133, 16,
+         QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Bonus (if 63 or over)"), italic, black},
+        {"Label20", 34, 159, 133, 16,
+         QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper Section Total"), bold, black},
+        {"Label23", 313, 142, 130, 16, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Total"), bold,
+         black},
+        {"Label21", 305, 160, 138, 16,
+         QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Upper Section Total..."), italic, black},
+        {"Label22", 218, 177, 225, 19,
+         QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Combined Upper & Lower Section Totals"), bold,
+         black},
+        {"Label24", 216, 209, 225, 16,
+         QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Single, Double, Triple Combined Totals"),
+         regular, black},
+        {"Label3", 341, 225, 103, 19, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Bonus Fivaros!"),
+         regular, black},
+        {"Label25", 331, 256, 113, 19, QT_TRANSLATE_NOOP("fivaro::ScorecardPanel", "Grand Total"),
+         look::Arial(16, Style::BoldItalic), green},
     };
     for (const Caption& caption : captions) {
         QLabel* label =
             PlacedLabel(this, caption.name,
                         {caption.left, caption.top, caption.width, caption.height}, caption.font);
-        label->setText(caption.text);
+        label->setText(tr(caption.text));
         ShrinkToFit(*label);
         SetTextColor(*label, caption.color);
     }
@@ -183,7 +203,7 @@ void ScorecardPanel::AddCaptions() {
         const int left = IsUpper(category) ? 36 : 312;
         QLabel* label = PlacedLabel(this, QString("lbl") + row.word,
                                     {left, row.captionTop, 133, CellHeight}, regular);
-        label->setText(FromUtf8(CategoryCaption(category)));
+        label->setText(CategoryName(category));
         ShowSuggested(*label, category, false);
         categoryLabels_[Index(category)] = label;
     }
@@ -254,7 +274,7 @@ void ScorecardPanel::AddTotals() {
     for (const TotalRowName& row : TotalRowNames)
         for (Column column : AllColumns)
             ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column, {});
-    ShowTotal(*totals_.GrandTotal, GrandTotalName, {});
+    ShowTotal(*totals_.GrandTotal, tr(GrandTotalName), {});
 }
 
 ScoreCellLabel& ScorecardPanel::Cell(Category category, Column column) const {
@@ -284,7 +304,7 @@ void ScorecardPanel::ShowCard(TPlayerScores& card) {
         for (Column column : AllColumns)
             ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column,
                       QString::number((totals.*row.values)[Index(column)]));
-    ShowTotal(*totals_.GrandTotal, GrandTotalName, QString::number(totals.GrandTotal));
+    ShowTotal(*totals_.GrandTotal, tr(GrandTotalName), QString::number(totals.GrandTotal));
 }
 
 void ScorecardPanel::ClearScoringSuggestions() {

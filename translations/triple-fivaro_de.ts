@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>fivaro::Category</name>
+    <message>
+        <source>Aces</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Fivaro!</source>
+        <translation>Fivaro!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::Column</name>
+    <message>
+        <source>single</source>
+        <translation>einfache</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doppelte</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>dreifache</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::DiceControls</name>
+    <message>
+        <source>Dice: %1</source>
+        <translation>Würfel: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::GridPicture</name>
+    <message>
+        <source>Single</source>
+        <translation>1-fach</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>3-fach</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::HelpViewer</name>
+    <message>
+        <source>Triple Fivaro Help</source>
+        <translation>Triple Fivaro Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unable to open the help file %1.</source>
+        <translation>Die Hilfedatei %1 lässt sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::Hint</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll the die showing %1 again.</source>
+        <translation>Würfle den Würfel mit der %1 noch einmal.</translation>
+    </message>
+    <message>
+        <source>Roll the two dice showing %1 again.</source>
+        <translation>Würfle die zwei Würfel mit %1 noch einmal.</translation>
+    </message>
+    <message>
+        <source>Roll the three dice showing %1 again.</source>
+        <translation>Würfle die drei Würfel mit %1 noch einmal.</translation>
+    </message>
+    <message>
+        <source>Roll the four dice showing %1 again.</source>
+        <translation>Würfle die vier Würfel mit %1 noch einmal.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice again.</source>
+        <translation>Würfle alle fünf Würfel noch einmal.</translation>
+    </message>
+    <message>
+        <source>Enter %1 in %2, %3 column.</source>
+        <translation>Trage %1 bei %2 ein, %3 Spalte.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Expected final score: %2.</source>
+        <translation>%1
+
+Erwartetes Endergebnis: %2.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first: there is nothing to advise on before the first roll of a turn.</source>
+        <translation>Würfle zuerst: Vor dem ersten Wurf eines Zuges gibt es nichts zu raten.</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;ROLL selected dice</source>
+        <translation>&amp;Markierte Würfel WÜRFELN</translation>
+    </message>
+    <message>
+        <source>&amp;KEEP selected dice</source>
+        <translation>Markierte Würfel &amp;BEHALTEN</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring suggestions</source>
+        <translation>&amp;Wertungsvorschläge</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Roll</source>
+        <translation>&amp;Schnell würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Fivaro</source>
+        <translation>Ü&amp;ber Fivaro</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::MessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::ResultLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::ScoreCellLabel</name>
+    <message>
+        <source>Scores the dice in this cell, as a double click does</source>
+        <translation>Trägt die Würfel in dieses Feld ein, wie ein Doppelklick</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Enter or Space, to score the dice here</source>
+        <translation>Doppelklick, Eingabe- oder Leertaste trägt die Würfel hier ein</translation>
+    </message>
+    <message>
+        <source>%1, %2 column, empty</source>
+        <translation>%1, %2 Spalte, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2 column, %3, bonus Fivaro</source>
+        <translation>%1, %2 Spalte, %3, Bonus-Fivaro</translation>
+    </message>
+    <message>
+        <source>%1, %2 column, %3</source>
+        <translation>%1, %2 Spalte, %3</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::ScorecardPanel</name>
+    <message>
+        <source>Upper section score</source>
+        <translation>Punkte oberer Teil</translation>
+    </message>
+    <message>
+        <source>Upper section bonus</source>
+        <translation>Bonus oberer Teil</translation>
+    </message>
+    <message>
+        <source>Upper section total</source>
+        <translation>Summe oberer Teil</translation>
+    </message>
+    <message>
+        <source>Lower section total</source>
+        <translation>Summe unterer Teil</translation>
+    </message>
+    <message>
+        <source>Upper section total carried down</source>
+        <translation>Übertrag oberer Teil</translation>
+    </message>
+    <message>
+        <source>Upper and lower section total</source>
+        <translation>Summe oberer und unterer Teil</translation>
+    </message>
+    <message>
+        <source>Weighted total</source>
+        <translation>Gewichtete Summe</translation>
+    </message>
+    <message>
+        <source>Bonus Fivaros</source>
+        <translation>Bonus-Fivaros</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Gesamtsumme</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 column</source>
+        <translation>%1, %2 Spalte</translation>
+    </message>
+    <message>
+        <source>%1, suggested</source>
+        <translation>%1, empfohlen</translation>
+    </message>
+    <message>
+        <source>UPPER SECTION</source>
+        <translation>OBERER TEIL</translation>
+    </message>
+    <message>
+        <source>LOWER SECTION</source>
+        <translation>UNTERER TEIL</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Bonus (if 63 or over)</source>
+        <translation>Bonus (ab 63)</translation>
+    </message>
+    <message>
+        <source>Upper Section Total</source>
+        <translation>Summe oberer Teil</translation>
+    </message>
+    <message>
+        <source>Upper Section Total...</source>
+        <translation>Übertrag oberer Teil...</translation>
+    </message>
+    <message>
+        <source>Combined Upper &amp; Lower Section Totals</source>
+        <translation>Summe oberer und unterer Teil</translation>
+    </message>
+    <message>
+        <source>Single, Double, Triple Combined Totals</source>
+        <translation>Summen 1-fach, 2-fach, 3-fach</translation>
+    </message>
+    <message>
+        <source>Bonus Fivaros!</source>
+        <translation>Bonus-Fivaros!</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TMhDice</name>
+    <message>
+        <source>Click or press Space to mark this die</source>
+        <translation>Klick oder Leertaste markiert diesen Würfel</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>%1, showing %2</source>
+        <translation>%1, zeigt %2</translation>
+    </message>
+    <message>
+        <source>%1, blank</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, markiert</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmAbout</name>
+    <message>
+        <source>About Fivaro...</source>
+        <translation>Über Fivaro...</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmFivaro</name>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Möchtest du das Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Triple Fivaro</source>
+        <translation>Triple Fivaro</translation>
+    </message>
+    <message>
+        <source>Rolls the dice; the third roll is the last of a turn</source>
+        <translation>Würfelt; der dritte Wurf ist der letzte eines Zuges</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Next Up:</source>
+        <translation>Danach:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>Next up</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>&amp;Roll #%1</source>
+        <translation>&amp;Wurf %1</translation>
+    </message>
+    <message>
+        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select &quot;KEEP selected dice&quot; on the Options menu!</source>
+        <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
+    </message>
+    <message>
+        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose &quot;ROLL selected dice&quot; on the Options menu!</source>
+        <translation>Du kannst nicht würfeln, weil alle Würfel markiert sind und du gewählt hast, markierte Würfel zu BEHALTEN.  Wenn du markierte Würfel lieber WÜRFELN möchtest, wähle im Menü Optionen „Markierte Würfel WÜRFELN“!</translation>
+    </message>
+    <message>
+        <source>You aren&apos;t on your scorecard!  Please select your own card before trying to score your roll.</source>
+        <translation>Das ist nicht deine Karte!  Bitte wähle deine eigene Karte, bevor du deinen Wurf einträgst.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
+        <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
+    </message>
+    <message>
+        <source>You have already scored a roll in this position.</source>
+        <translation>In diesem Feld hast du schon einen Wurf eingetragen.</translation>
+    </message>
+    <message>
+        <source>Are you satisfied with your scoring choice?</source>
+        <translation>Bist du mit deiner Wahl zufrieden?</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <translation>Möchtest du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Do you want to play with the same players?</source>
+        <translation>Möchtest du mit denselben Spielern spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmNewGame</name>
+    <message>
+        <source>Begin a New Game...</source>
+        <translation>Ein neues Spiel beginnen...</translation>
+    </message>
+    <message>
+        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the &quot;Start Game&quot; button. </source>
+        <translation>Tippe den Namen jeder Person, die mitspielen möchte, in das Feld unten (nach jedem Namen die Eingabetaste drücken).  Die Namen erscheinen als Reiter am Spielblock.  Sind alle eingetragen, drücke „Spiel starten“. </translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Spielername:</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Spiel starten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>There is already a player with that name!</source>
+        <translation>Einen Spieler mit diesem Namen gibt es schon!</translation>
+    </message>
+    <message>
+        <source>You must first enter at least one player name!</source>
+        <translation>Du musst zuerst mindestens einen Spielernamen eingeben!</translation>
+    </message>
+    <message>
+        <source>Do you want to quit the game?</source>
+        <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmTie</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Game over: %1 tied with %2</source>
+        <translation>Spielende: %1 gleichauf mit %2</translation>
+    </message>
+    <message>
+        <source>We have a tie! %1 each had a score of %2.</source>
+        <translation>Unentschieden! %1 hatten je %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>We have a tie!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>each had a score of</source>
+        <translation>hatten je</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmWinner</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Game over: %1 won with %2</source>
+        <translation>Spielende: %1 gewinnt mit %2</translation>
+    </message>
+    <message>
+        <source>We have a winner! %1 had a score of %2.</source>
+        <translation>Wir haben einen Sieger! %1 hatte %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>We have a winner!</source>
+        <translation>Wir haben einen Sieger!</translation>
+    </message>
+    <message>
+        <source>had a score of</source>
+        <translation>erreichte</translation>
+    </message>
+</context>
+</TS>
