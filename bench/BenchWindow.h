@@ -6,97 +6,32 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include "app/Dice.h"
-#include "base/MessageBoxes.h"
-#include "base/ModalRunner.h"
 #include "bench/SampleSettings.h"
 #include "dice/Mhdc200.h"
 #include "scorecard/GridPicture.h"
 #include "scorecard/LogoPicture.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "scorecard/ScorecardPanel.h"
+#include "tests/support/GameTexts.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 // The real main window driven offscreen as a player would drive it, for the
 // benchmarks: scripted message boxes and dialogs instead of modal loops, a
 // seeded generator and a settings file in a folder of its own.
 namespace fivaro::bench {
 
-inline const QString SatisfiedQuestion = "Are you satisfied with your scoring choice?";
-inline const QString PlayAgainQuestion = "Would you like to play again?";
-inline const QString SamePlayersQuestion = "Do you want to play with the same players?";
-
-// Answers each question by its text. Any other box means the script went astray:
-// it is kept, and the benchmark reports it as an error.
-class AnsweringBoxes : public MessageBoxes {
-public:
-    std::map<QString, bool> answers{
-        {SatisfiedQuestion, true}, {PlayAgainQuestion, true}, {SamePlayersQuestion, true}};
-    std::map<QString, int> asked;
-    QStringList unexpected;
-
-    void Information(const QString& text) override { unexpected << text; }
-    void Error(const QString& text) override { unexpected << text; }
-    bool Confirm(const QString& text) override { return Answer(text); }
-    bool AskInformation(const QString& text) override { return Answer(text); }
-    void Hint(const QString& text) override { unexpected << text; }
-
-private:
-    bool Answer(const QString& text) {
-        ++asked[text];
-        const auto answer = answers.find(text);
-        if (answer == answers.end()) {
-            unexpected << text;
-            return false;
-        }
-        return answer->second;
-    }
-};
-
-// The New Game dialog takes the names typed one by one; a result dialog is
-// closed with its button.
-class ScriptedDialogs : public ModalRunner {
-public:
-    QStringList players;
-    QStringList problems;
-
-    int Run(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        if (dialog.objectName() == "frmNewGame")
-            EnterPlayers(dialog);
-        else if (auto* button = dialog.findChild<QPushButton*>())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            problems << "no button on " + dialog.objectName();
-        dialog.hide();
-        return dialog.result();
-    }
-
-private:
-    void EnterPlayers(QDialog& dialog) {
-        auto* edit = dialog.findChild<QLineEdit*>("PlayerName");
-        if (!edit) {
-            problems << "no name box";
-            return;
-        }
-        for (const QString& name : players) {
-            edit->setText(name);
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-        if (dialog.isVisible())
-            QTest::mouseClick(dialog.findChild<QPushButton*>("StartGameBtn"), Qt::LeftButton);
-    }
-};
+using testing::ScriptedMessageBoxes;
+using testing::ScriptedModalRunner;
 
 // Counts the paint events the application delivers, in all and for the
 // pictures that paint themselves, so that a figure can say what it redrew.
@@ -179,7 +114,22 @@ private:
 class GameSession {
 public:
     explicit GameSession(const QStringList& players, std::uint32_t seed = 20261222) {
-        dialogs_.players = players;
+        // Every question is answered Yes, every result dialog closed with OK;
+        // any other box or dialog means the script went astray.
+        boxes_.standing = {{testing::SatisfiedText, true},
+                           {testing::PlayAgainText, true},
+                           {testing::SamePlayersText, true}};
+        dialogs_.Then([this, players](QDialog& dialog) {
+            if (!testing::EnterPlayerNames(dialog, players))
+                problems_ << "no name box";
+        });
+        dialogs_.standing = [this](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>("BitBtn1"))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                problems_ << "no OK button on " + dialog.objectName();
+        };
+        boxes_.report = dialogs_.report = [this](const QString& problem) { problems_ << problem; };
         window_ = std::make_unique<TfrmFivaro>(
             FivaroServices{boxes_, dialogs_, SettingsFile(settings_.Path()), FaceGenerator(seed)});
         if (PaintCounter::Tracing())
@@ -195,7 +145,7 @@ public:
 
     TfrmFivaro& Window() { return *window_; }
     ScorecardPanel& Panel() { return *panel_; }
-    AnsweringBoxes& Boxes() { return boxes_; }
+    const ScriptedMessageBoxes& Boxes() const { return boxes_; }
 
     template <typename T> T& Find(const QString& name) const {
         T* child = window_->findChild<T*>(name);
@@ -238,13 +188,22 @@ public:
         ScoreNextOpenCell();
     }
 
-    // Whatever went astray so far; empty while the script holds.
-    QString Problem() const { return (boxes_.unexpected + dialogs_.problems).join("; "); }
+    // Whatever went astray so far; empty while the script holds. The game
+    // shows no message while it is played as the script plays it.
+    QString Problem() const {
+        QStringList problems = problems_;
+        for (const ScriptedMessageBoxes::Shown& box : boxes_.shown)
+            if (box.kind == ScriptedMessageBoxes::Kind::Information ||
+                box.kind == ScriptedMessageBoxes::Kind::Error)
+                problems << box.text;
+        return problems.join("; ");
+    }
 
 private:
     ScratchSettings settings_;
-    AnsweringBoxes boxes_;
-    ScriptedDialogs dialogs_;
+    QStringList problems_;
+    ScriptedMessageBoxes boxes_;
+    ScriptedModalRunner dialogs_;
     std::unique_ptr<TfrmFivaro> window_;
     ScorecardPanel* panel_ = nullptr;
     QPushButton* rollButton_ = nullptr;

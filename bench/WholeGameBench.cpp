@@ -27,7 +27,7 @@ void BM_WholeGameEightPlayers(benchmark::State& state) {
                 session.PlayTurn();
             QCoreApplication::processEvents();
             ++games;
-            if (session.Boxes().asked[PlayAgainQuestion] != games)
+            if (session.Boxes().Count(testing::PlayAgainText) != games)
                 throw std::runtime_error("the game did not end after " + std::to_string(entries) +
                                          " entries");
         }

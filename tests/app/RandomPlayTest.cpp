@@ -1,6 +1,10 @@
 // Thousands of random player actions through the real main window, each seeded
-// case replayable from its seed, with the game's invariants checked after
-// every action against a model of what the action should have done.
+// case replayable from its seed. After every action the window must show what
+// the game's model holds (TfrmFivaro::CurrentGame()), the model must keep its
+// invariants, and what the action changed must be what the rules make of the
+// model's state before it and of the answers given. The test keeps no game of
+// its own: only what it saw before the action, the entry an undo must bring
+// back and the settings file as it last read it.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,16 +16,20 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/HelpViewer.h"
 #include "base/Bidi.h"
+#include "game/Game.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "rules/CategoryScoring.h"
+#include "rules/RollRules.h"
 #include "rules/Totals.h"
 #include "scorecard/ScorecardPanel.h"
+#include "scorecard/Scoring.h"
 #include "storage/HighScoreTable.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
@@ -38,7 +46,6 @@ using Kind = RandomMessageBoxes::Kind;
 using Boxes = std::vector<std::pair<Kind, QString>>;
 
 constexpr int CellCount = CategoryCount * ColumnCount;
-constexpr int Dice = 5;
 constexpr int TableRows = 10;
 constexpr int DefaultActions = 2500;
 // An ending case plays until its answer has closed the window, at most this long.
@@ -102,6 +109,10 @@ std::string Quoted(const QString& text) {
     return "\"" + shown.toStdString() + "\"";
 }
 
+std::string Quoted(const std::string& text) {
+    return Quoted(QString::fromStdString(text));
+}
+
 const char* KindName(Kind kind) {
     switch (kind) {
     case Kind::Information:
@@ -118,70 +129,113 @@ const char* KindName(Kind kind) {
     return "?";
 }
 
-// What the game should hold, kept by the test from the actions and the answers.
-struct PlayerModel {
-    std::string name;
-    std::array<std::int16_t, CellCount> scores{};
-    std::array<bool, CellCount> marks{};
-    bool played = false; // has ended a turn in this game: the tab shows the total
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-    void Clear() {
-        scores.fill(EmptyCell);
-        marks.fill(false);
-        played = false;
-    }
-    bool Full() const {
-        return std::none_of(scores.begin(), scores.end(),
-                            [](std::int16_t score) { return score == EmptyCell; });
-    }
-};
+// The cells in card order, three columns a category, as the panel lists them.
+Category CellCategory(int cell) {
+    return AllCategories[Index(cell / ColumnCount)];
+}
+Column CellColumn(int cell) {
+    return AllColumns[Index(cell % ColumnCount)];
+}
 
+std::int16_t GrandTotalOf(TPlayerScores card) {
+    return ComputeTotals(card).GrandTotal;
+}
+
+// A tab's caption once the player's turn has ended: the name with the card's
+// total, a name that could reorder the total isolated.
+QString CaptionWithTotal(const TPlayerScores& card) {
+    return IsolatedName(QString::fromStdString(card.Name)) + " (" + Number(GrandTotalOf(card)) +
+           ")";
+}
+
+// The card as an accepted entry of these dice leaves it: the category's value
+// in the cell, marked where the entry earns a bonus Fivaro.
+TPlayerScores WithEntry(TPlayerScores card, Category category, Column column,
+                        const DiceFaces& dice) {
+    const int score = CategoryScore(category, dice);
+    const bool bonus = category != Category::Fivaro && score != 0 && IsBonusFivaro(card, dice);
+    card.Score(category, column) = static_cast<std::int16_t>(score);
+    if (bonus)
+        *card.Mark(category, column) = Marked;
+    return card;
+}
+
+// One row of the high-score table as the settings file holds it.
 struct TableRow {
     std::string name;
     std::int16_t score = 0;
-    bool dated = false; // entered by a game, so it carries a date
+    QString date;
+    bool fresh = false; // entered by the game just ended, so dated today
 };
 
-struct UndoableEntry {
-    int player = 0;
-    int cell = 0;
-    int rolls = 0;
-    bool played = false;
-};
+const TableRow EmptyRow{" --- ", 0, " --- ", false};
 
-// The options as the settings file holds them.
-struct FileOptions {
+// The options and the high-score table as the settings file holds them; the
+// table has no keys at all until a game has ended, and again after a clear.
+struct FileState {
     bool keepSelected = false;
     bool suggestions = false;
     bool quickRoll = false;
+    std::optional<std::vector<TableRow>> table;
 };
 
-struct Model {
-    std::vector<PlayerModel> players;
-    // False between games: after an end of game whose high scores could not be written.
-    bool gameOn = true;
-    int turn = 0;
-    int rolls = 0;
+// The game's model, read through the window's CurrentGame(), and the window as
+// the player sees it, at one moment.
+struct Observed {
+    bool hidden = false;
+
+    bool running = false;
+    int current = -1;
+    int onView = 0;
+    std::vector<TPlayerScores> cards;
+    QStringList captions;
+    int rollCount = 0;
+    bool canRoll = false;
+    int buttonRoll = 0;
+    bool rollSelected = true;
+    int rollSteps = 0;
+    bool canUndo = false;
+    DiceFaces faces{};
+    // The die controls, which hold the marks.
+    std::array<bool, DiceCount> marks{}, diceHidden{};
+
+    int tabs = 0;
+    int tabOnView = -1;
+    QStringList tabTexts;
+    std::vector<const TPlayerScores*> tabCards;
+    QString currentLabel, nextLabel;
+    bool nextUpShown = false;
+    bool rollEnabled = false;
+    QString rollText;
+    bool undo = false, rollMode = false, keepMode = false, quickRoll = false, suggestions = false;
+    std::array<QColor, CategoryCount> categoryColours{};
+    std::array<QString, CellCount> cellTexts;
+    std::array<QColor, CellCount> cellColours{};
+    std::vector<QString> totals;
+};
+
+// What the model, the window and the settings file must hold after an action:
+// the state before it, changed as the rules and the answers given make the
+// action change it.
+struct Expected {
+    std::vector<TPlayerScores> cards; // their entries; each total is checked against its cells
+    QStringList captions;
+    bool running = false;
+    int current = -1;
+    int onView = 0;
+    int rollCount = 0;
+    bool canUndo = false;
     bool diceShown = false;
-    bool undoEnabled = false;
-    std::array<bool, Dice> selected{};
+    std::array<bool, DiceCount> marks{};
     bool rollSelected = true;
     bool quickRoll = false;
     bool suggestions = false;
-    std::optional<UndoableEntry> undoable;
-    // The two player fields, filled when a turn starts.
-    QString current, next;
-    std::vector<TableRow> table; // empty while the file has no table
-    int tableVersion = 0;
-    FileOptions file;
-    // A folder stands where the settings file is: nothing can be read or written.
-    bool blocked = false;
-    bool closed = false;
-};
+    FileState file;
 
-// What one action may do beyond the model, for the checks that look back at
-// the state before it.
-struct ActionEffects {
     Boxes boxes;              // the boxes the main window itself should have shown, in order
     bool helpMayFail = false; // Help > Contents: its error box, if no help file is found
     bool reset = false;       // a new game began: every card is empty again
@@ -191,24 +245,14 @@ struct ActionEffects {
     bool suggestionsCleared = false;
 };
 
-struct Seen {
-    bool hidden = false;
-    int tabs = 0;
-    int onView = -1;
-    std::vector<TPlayerScores> cards;
-    QStringList captions;
-    QString current, next;
-    bool nextUpShown = false;
-    int rolls = 0;
-    bool rollEnabled = false;
-    QString rollText;
-    DiceFaces faces{};
-    std::array<bool, Dice> diceHidden{}, diceSelected{};
-    bool undo = false, rollMode = false, keepMode = false, quickRoll = false, suggestions = false;
-    std::array<QColor, CategoryCount> categoryColours{};
-    std::array<QString, CellCount> cellTexts;
-    std::array<QColor, CellCount> cellColours{};
-    std::vector<QString> totals;
+// An accepted entry, with the model's state just before it: what an undo must
+// bring back.
+struct EntryRecord {
+    int player = 0;
+    int cell = 0;
+    TPlayerScores card;
+    int rollCount = 0;
+    QString caption;
 };
 
 enum class Act {
@@ -280,7 +324,7 @@ protected:
         runner_->trace = [this](const QString& line) { Trace(line); };
         runner_->onHighScores = [this](QDialog& dialog) { CheckHighScoresDialog(dialog); };
         runner_->writeRefusal = [this]() -> std::optional<QString> {
-            if (model_.blocked)
+            if (blocked_)
                 return WriteRefusal();
             return std::nullopt;
         };
@@ -291,7 +335,7 @@ protected:
 
         Start();
         if (!HasFailure() && problems_.empty())
-            for (action_ = 1; action_ <= plan_.actions && !model_.closed; ++action_) {
+            for (action_ = 1; action_ <= plan_.actions && !closed_; ++action_) {
                 NextRegime();
                 Perform(regime_ == Regime::Chaos ? ChooseChaos() : ChoosePlay());
                 if (HasFailure() || !problems_.empty())
@@ -312,7 +356,7 @@ protected:
     int GamesCompleted() const { return gamesCompleted_; }
     int ActionsDone() const { return action_ - 1; }
     bool Shortened() const { return shortened_; }
-    bool Closed() const { return model_.closed; }
+    bool Closed() const { return closed_; }
     int DialogRuns() const { return runner_->runs; }
     std::string Replayed() const { return ReplayCommand(std::nullopt); }
 
@@ -320,6 +364,9 @@ protected:
     void TearDown() override { window.reset(); }
 
 private:
+    const Game& Model() const { return window->CurrentGame(); }
+    int Players() const { return Model().Players().Count(); }
+
     // ---- running ----
 
     std::string ReplayCommand(std::optional<int> actions) const {
@@ -368,21 +415,43 @@ private:
 
         action_ = 0;
         Begin();
+        // Until the first roll the table shows no dice, and none is marked.
+        expected_.diceShown = false;
+        expected_.marks.fill(false);
         window->FormActivate();
         // The showing of the window asked for the start-up sequence as well;
         // it must find the players entered and do nothing.
         QCoreApplication::processEvents();
         if (runner_->runs != 1)
             Problem("the start-up opened " + std::to_string(runner_->runs) + " dialogs, not 1");
-        NewPlayers(effects_);
+        NewPlayers();
         Finish();
     }
 
     void Begin() {
         boxes_->shown.clear();
         runner_->Clear();
-        effects_ = ActionEffects{};
-        before_ = model_.closed ? Seen{} : Observe();
+        before_ = closed_ ? Observed{} : Observe();
+        expected_ = Unchanged(before_);
+    }
+
+    // What an action that changes nothing leaves; each action changes it as it should.
+    Expected Unchanged(const Observed& before) const {
+        Expected expected;
+        expected.cards = before.cards;
+        expected.captions = before.captions;
+        expected.running = before.running;
+        expected.current = before.current;
+        expected.onView = before.onView;
+        expected.rollCount = before.rollCount;
+        expected.canUndo = before.canUndo;
+        expected.diceShown = !before.diceHidden[0];
+        expected.marks = before.marks;
+        expected.rollSelected = before.rollSelected;
+        expected.quickRoll = before.quickRoll;
+        expected.suggestions = before.suggestions;
+        expected.file = file_;
+        return expected;
     }
 
     void Finish() {
@@ -470,7 +539,7 @@ private:
         }
         loadedPlan_.clear();
         for (int cell : cells) {
-            const auto category = AllCategories[Index(cell / ColumnCount)];
+            const Category category = CellCategory(cell);
             const int face = random_->Between(1, 6);
             DiceFaces faces{};
             for (int& f : faces)
@@ -503,29 +572,34 @@ private:
 
     // The next cell the loaded plan enters on the current player's card.
     std::optional<LoadedEntry> NextLoadedEntry() const {
-        const PlayerModel& player = model_.players[Index(model_.turn)];
+        const TPlayerScores& card = Model().Players().Card(Model().CurrentPlayer());
         for (const LoadedEntry& entry : loadedPlan_)
-            if (player.scores[Index(entry.cell)] == EmptyCell)
+            if (card.IsEmpty(CellCategory(entry.cell), CellColumn(entry.cell)))
                 return entry;
         return std::nullopt;
     }
 
-    int Players() const { return static_cast<int>(model_.players.size()); }
-
     int OpenCellOnView() {
         std::vector<int> open;
-        const int view = Tabs().currentIndex();
+        const TPlayerScores& card = Model().Players().Card(Model().CardOnView());
         for (int cell = 0; cell < CellCount; ++cell)
-            if (model_.players[static_cast<std::size_t>(view)].scores[Index(cell)] == EmptyCell)
+            if (card.IsEmpty(CellCategory(cell), CellColumn(cell)))
                 open.push_back(cell);
         return open.empty() ? random_->Below(CellCount) : random_->Pick(open);
     }
 
+    int MarkedDice() const {
+        int marked = 0;
+        for (int die = 1; die <= DiceCount; ++die)
+            marked += Selected(die) ? 1 : 0;
+        return marked;
+    }
+
     Choice ChooseChaos() {
-        if (model_.blocked && random_->Chance(0.08))
+        if (blocked_ && random_->Chance(0.08))
             return {Act::BlockSettings};
         std::vector<int> weights{22, 16, 16, 8, 5, 3, 3, 2, 3, 1, 1, 1, 1, 1, 1};
-        if (model_.blocked) {
+        if (blocked_) {
             // While the file refuses writes, mostly what writes or reads it:
             // the options, New Game (which reads them) and the high scores.
             for (Act act :
@@ -540,7 +614,7 @@ private:
         const auto act = static_cast<Act>(random_->Weighted(weights));
         switch (act) {
         case Act::ClickDie:
-            return {act, random_->Below(Dice)};
+            return {act, random_->Below(DiceCount)};
         case Act::DoubleClick:
             return {act, random_->Chance(0.5) ? OpenCellOnView() : random_->Below(CellCount)};
         case Act::SelectTab:
@@ -553,11 +627,12 @@ private:
     // Mostly what a player who wants to finish does: own card, roll, keep
     // some dice, enter the roll in an open cell.
     Choice ChoosePlay() {
+        const Game& game = Model();
         const bool loaded = regime_ == Regime::Loaded;
-        if (model_.blocked)
+        if (blocked_)
             return {Act::BlockSettings};
         // A loaded game starts afresh, so that every card follows the plan.
-        if (Players() > 3 || (loaded && !loadedGameStarted_) || !model_.gameOn)
+        if (Players() > 3 || (loaded && !loadedGameStarted_) || !game.Running())
             return {Act::NewGame};
         if (random_->Chance(0.05)) {
             const Choice other = ChooseChaos();
@@ -565,16 +640,17 @@ private:
                 other.act != Act::BlockSettings && !(loaded && other.act == Act::DoubleClick))
                 return other;
         }
-        if (Tabs().currentIndex() != model_.turn)
-            return {Act::SelectTab, model_.turn};
-        if (model_.rolls == 0)
+        if (game.CardOnView() != game.CurrentPlayer())
+            return {Act::SelectTab, game.CurrentPlayer()};
+        const int rolls = game.Dice().RollCount();
+        if (rolls == 0)
             return {Act::Roll};
-        if (model_.rolls < 3 && random_->Chance(0.5)) {
+        if (rolls < RollsPerTurn && random_->Chance(0.5)) {
             // Mostly a roll that the mode allows; now and then one it refuses.
-            const auto marked = std::count(model_.selected.begin(), model_.selected.end(), true);
-            const bool refused = model_.rollSelected ? marked == 0 : marked == Dice;
+            const bool refused =
+                CheckRoll(game.Dice().RollSelected(), rolls, MarkedDice()) != RollRefusal::None;
             if (random_->Chance(0.4) || (refused && random_->Chance(0.9)))
-                return {Act::ClickDie, random_->Below(Dice)};
+                return {Act::ClickDie, random_->Below(DiceCount)};
             return {Act::Roll};
         }
         if (loaded)
@@ -584,8 +660,6 @@ private:
     }
 
     // ---- acting ----
-
-    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
     std::optional<bool> Answer(std::size_t boxIndex) const {
         std::size_t seen = 0;
@@ -601,8 +675,8 @@ private:
     // The answer to the box the action expects next; a missing box is
     // reported by the box check.
     bool Expect(Kind kind, const QString& text) {
-        const std::size_t index = effects_.boxes.size();
-        effects_.boxes.emplace_back(kind, text);
+        const std::size_t index = expected_.boxes.size();
+        expected_.boxes.emplace_back(kind, text);
         return Answer(index).value_or(false);
     }
 
@@ -629,8 +703,9 @@ private:
         case Act::SelectTab:
             Trace(QString("#%1 select tab %2").arg(action_).arg(choice.target));
             if (choice.target != Tabs().currentIndex())
-                effects_.suggestionsCleared = true;
+                expected_.suggestionsCleared = true;
             SelectTab(choice.target);
+            expected_.onView = choice.target;
             break;
         case Act::Undo:
             DoUndo();
@@ -648,10 +723,10 @@ private:
         case Act::Suggestions:
             Trace(QString("#%1 Scoring suggestions").arg(action_));
             ToggleSuggestions();
-            if (model_.suggestions)
-                effects_.suggestionsExact = true;
+            if (expected_.suggestions)
+                expected_.suggestionsExact = true;
             else
-                effects_.suggestionsCleared = true;
+                expected_.suggestionsCleared = true;
             break;
         case Act::NewGame:
             Trace(QString("#%1 New Game").arg(action_));
@@ -667,7 +742,7 @@ private:
             Trace(QString("#%1 Exit").arg(action_));
             Trigger("Options1");
             if (Expect(Kind::Confirm, QuitText))
-                model_.closed = true;
+                closed_ = true;
             break;
         case Act::About:
             Trace(QString("#%1 About").arg(action_));
@@ -676,16 +751,14 @@ private:
         case Act::Contents:
             Trace(QString("#%1 Help Contents").arg(action_));
             Trigger("Contents1");
-            effects_.helpMayFail = true;
+            expected_.helpMayFail = true;
             break;
         case Act::BlockSettings:
-            BlockSettings(!model_.blocked);
+            BlockSettings(!blocked_);
             break;
         }
-        if (runner_->tableCleared) {
-            model_.table.clear();
-            ++model_.tableVersion;
-        }
+        if (runner_->tableCleared)
+            expected_.file.table.reset();
         Finish();
     }
 
@@ -693,7 +766,8 @@ private:
     // hidden die is not there to be clicked.
     void ClickDieOnTable(int die) {
         TMhDice& target = Die(die + 1);
-        if (!target.isHidden() && random_->Chance(0.2)) {
+        const bool there = !target.isHidden();
+        if (there && random_->Chance(0.2)) {
             // Space on the die that has the focus marks it as a click does.
             target.setFocus();
             QTest::keyClick(&target, Qt::Key_Space);
@@ -701,8 +775,8 @@ private:
             const QPoint where = target.mapTo(window.get(), target.rect().center());
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, where);
         }
-        if (model_.diceShown)
-            model_.selected[Index(die)] = !model_.selected[Index(die)];
+        if (there)
+            expected_.marks[Index(die)] = !expected_.marks[Index(die)];
     }
 
     QString WriteRefusal() const {
@@ -712,7 +786,7 @@ private:
     // Each option is stored as it changes; an unwritable file says so and
     // keeps the old value, while the option takes effect all the same.
     void StoreOption(bool& inFile, bool value) {
-        if (model_.blocked)
+        if (blocked_)
             Expect(Kind::Error, WriteRefusal());
         else
             inFile = value;
@@ -720,20 +794,20 @@ private:
 
     void ChooseMode(bool roll) {
         Trigger(roll ? "ROLLselecteddice1" : "KEEPselecteddice1");
-        model_.rollSelected = roll;
-        StoreOption(model_.file.keepSelected, !roll);
+        expected_.rollSelected = roll;
+        StoreOption(expected_.file.keepSelected, !roll);
     }
 
     void ToggleQuickRoll() {
         Trigger("QuickRoll1");
-        model_.quickRoll = !model_.quickRoll;
-        StoreOption(model_.file.quickRoll, model_.quickRoll);
+        expected_.quickRoll = !expected_.quickRoll;
+        StoreOption(expected_.file.quickRoll, expected_.quickRoll);
     }
 
     void ToggleSuggestions() {
         Trigger("Scoringsuggestions1");
-        model_.suggestions = !model_.suggestions;
-        StoreOption(model_.file.suggestions, model_.suggestions);
+        expected_.suggestions = !expected_.suggestions;
+        StoreOption(expected_.file.suggestions, expected_.suggestions);
     }
 
     // A folder in place of the settings file refuses every write and reads as
@@ -761,22 +835,21 @@ private:
                     Problem("the settings file cannot be put back");
             }
         }
-        model_.blocked = block;
+        blocked_ = block;
     }
 
+    // A press of Roll. Whether it is refused and which dice keep their faces
+    // follow from the marks, the mode and the rolls made before it.
     void DoRoll() {
+        const Observed& before = before_;
         const bool enabled = RollButton().isEnabled();
-        const int rollsBefore = model_.rolls;
-        const DiceFaces facesBefore = window->DiceValues();
-        const std::array<bool, Dice> marked = model_.selected;
-        const int markedCount = static_cast<int>(std::count(marked.begin(), marked.end(), true));
-        const bool rollSelected = model_.rollSelected;
-        const int passesWanted = model_.quickRoll ? 1 : 7;
+        const int marked =
+            static_cast<int>(std::count(before.marks.begin(), before.marks.end(), true));
         Trace(QString("#%1 Roll (%2 rolled, %3 marked, %4%5)")
                   .arg(action_)
-                  .arg(rollsBefore)
-                  .arg(markedCount)
-                  .arg(rollSelected ? "ROLL" : "KEEP", enabled ? "" : ", button disabled"));
+                  .arg(before.rollCount)
+                  .arg(marked)
+                  .arg(before.rollSelected ? "ROLL" : "KEEP", enabled ? "" : ", button disabled"));
 
         passes_ = 0;
         disturbed_ = false;
@@ -791,35 +864,34 @@ private:
             return;
         }
 
-        model_.undoEnabled = false;
-        model_.diceShown = true;
-        const bool refused = rollsBefore > 0 && ((rollSelected && markedCount == 0) ||
-                                                 (!rollSelected && markedCount == Dice));
-        if (refused) {
-            Expect(Kind::Information, rollSelected ? NoDiceSelectedText : AllDiceSelectedText);
+        expected_.canUndo = false;
+        expected_.diceShown = true;
+        const RollRefusal refusal = CheckRoll(before.rollSelected, before.rollCount, marked);
+        const DiceFaces faces = Model().Dice().DiceValues();
+        if (refusal != RollRefusal::None) {
+            Expect(Kind::Information, refusal == RollRefusal::NoDiceSelected ? NoDiceSelectedText
+                                                                             : AllDiceSelectedText);
             if (passes_ != 0)
                 Problem("a refused roll made " + std::to_string(passes_) + " passes");
-            if (window->DiceValues() != facesBefore)
+            if (faces != before.faces)
                 Problem("a refused roll changed the faces");
         } else {
-            ++model_.rolls;
-            if (passes_ != passesWanted)
+            ++expected_.rollCount;
+            // An option changed while the dice tumble takes effect with the next roll.
+            if (passes_ != before.rollSteps)
                 Problem("a roll made " + std::to_string(passes_) + " passes, not " +
-                        std::to_string(passesWanted));
-            const DiceFaces faces = window->DiceValues();
-            for (int die = 0; die < Dice && !disturbed_; ++die) {
-                // A die keeps its face when the mode and its mark spare it; on
-                // a turn's first roll every unmarked die rolls.
-                const bool kept =
-                    marked[Index(die)] ? !rollSelected : rollSelected && rollsBefore > 0;
-                if (kept && faces[Index(die)] != facesBefore[Index(die)])
+                        std::to_string(before.rollSteps));
+            for (int die = 0; die < DiceCount && !disturbed_; ++die) {
+                const std::size_t d = Index(die);
+                if (!DieRolls(before.marks[d], before.rollSelected, before.rollCount) &&
+                    faces[d] != before.faces[d])
                     Problem("die " + std::to_string(die + 1) + " should have kept its face " +
-                            std::to_string(facesBefore[Index(die)]) + " but shows " +
-                            std::to_string(faces[Index(die)]));
+                            std::to_string(before.faces[d]) + " but shows " +
+                            std::to_string(faces[d]));
             }
         }
-        model_.selected.fill(false);
-        effects_.suggestionsExact = model_.suggestions;
+        expected_.marks.fill(false);
+        expected_.suggestionsExact = expected_.suggestions;
     }
 
     // Input that arrives while a roll shows its passes: mostly clicks on the
@@ -832,14 +904,14 @@ private:
         if (pass != passes_)
             Problem("pass " + std::to_string(pass) + " reported as pass number " +
                     std::to_string(passes_));
-        if (RollButton().isEnabled())
+        if (RollButton().isEnabled() || Model().Dice().CanRoll())
             Problem("the Roll button is enabled during a roll");
-        if (Action("Undo1").isEnabled())
+        if (Action("Undo1").isEnabled() || Model().CanUndo())
             Problem("Undo is enabled during a roll");
         if (!window->IsRolling())
             Problem("the window does not know it is rolling");
         if (random_->Chance(0.12)) {
-            const int die = random_->Below(Dice);
+            const int die = random_->Below(DiceCount);
             Trace(QString("    pass %1: click die %2").arg(pass).arg(die + 1));
             ClickDieOnTable(die);
             disturbed_ = true;
@@ -852,6 +924,7 @@ private:
             const int tab = random_->Below(Players());
             Trace(QString("    pass %1: select tab %2").arg(pass).arg(tab));
             SelectTab(tab);
+            expected_.onView = tab;
             break;
         }
         case 1:
@@ -899,58 +972,61 @@ private:
         }
     }
 
+    // A double click on a cell. Which refusal it meets, or what it writes,
+    // follows from the card on view, the rolls made and the dice on the table.
     void DoDoubleClick(int cell) {
+        const Observed& before = before_;
         ScoreCellLabel* label = panel_->Cells()[Index(cell)];
-        const int view = Tabs().currentIndex();
-        const DiceFaces faces = window->DiceValues();
+        // Read now: loaded dice are set after the state before the action was taken.
+        const DiceFaces faces = Model().Dice().DiceValues();
         Trace(QString("#%1 double click %2 on tab %3 (turn of %4, %5 rolled)")
                   .arg(action_)
                   .arg(label->objectName())
-                  .arg(view)
-                  .arg(model_.turn)
-                  .arg(model_.rolls));
+                  .arg(before.onView)
+                  .arg(before.current)
+                  .arg(before.rollCount));
         pendingCell_ = cell;
         atQuestion_.reset();
         DoubleClick(label->objectName());
         pendingCell_.reset();
-        if (!model_.gameOn)
+        if (!before.running)
             return; // between games no entry is taken, and nothing is said
 
-        PlayerModel& player = model_.players[Index(model_.turn)];
-        if (view != model_.turn) {
+        const int turn = before.current;
+        const TPlayerScores& card = before.cards[Index(turn)];
+        const Category category = label->CellCategory();
+        const Column column = label->CellColumn();
+        switch (CheckEntry(before.onView == turn, before.rollCount, card, category, column)) {
+        case EntryRefusal::NotYourCard:
             Expect(Kind::Information, NotYourCardText);
             return;
-        }
-        if (model_.rolls == 0) {
+        case EntryRefusal::NotRolled:
             Expect(Kind::Information, NotRolledText);
             return;
-        }
-        if (player.scores[Index(cell)] != EmptyCell) {
+        case EntryRefusal::AlreadyScored:
             Expect(Kind::Information, AlreadyScoredText);
             return;
+        case EntryRefusal::None:
+            break;
         }
+        if (before.onView != turn || before.rollCount == 0 || !card.IsEmpty(category, column))
+            Problem("an entry was let through in " + label->objectName().toStdString() +
+                    " on tab " + std::to_string(before.onView) + " in the turn of player " +
+                    std::to_string(turn) + " after " + std::to_string(before.rollCount) + " rolls");
 
-        const Category category = label->CellCategory();
-        const int score = CategoryScore(category, faces);
-        const bool fiveAlike = std::all_of(faces.begin(), faces.end(),
-                                           [&faces](int face) { return face == faces[0]; });
-        const int fivaroRow = (static_cast<int>(Category::Fivaro) - 1) * ColumnCount;
-        bool fivarosFilled = true;
-        for (int column = 0; column < ColumnCount; ++column)
-            fivarosFilled = fivarosFilled && player.scores[Index(fivaroRow + column)] != EmptyCell;
-        const bool mark = category != Category::Fivaro && score != 0 && fiveAlike && fivarosFilled;
-
-        effects_.suggestionsCleared = true;
-        model_.selected.fill(false);
-        model_.undoEnabled = true;
-        const bool several = Players() > 1;
+        const TPlayerScores entered = WithEntry(card, category, column, faces);
+        const int score = entered.Score(category, column);
+        const bool mark = entered.Mark(category, column) != Unmarked;
+        lastEntry_ = EntryRecord{turn, cell, card, before.rollCount, before.captions[turn]};
+        expected_.suggestionsCleared = true;
+        expected_.marks.fill(false);
+        expected_.diceShown = false;
+        expected_.canUndo = true;
+        const bool several = before.cards.size() > 1;
         if (several && atQuestion_) {
             // The question comes once the entry and its totals are on the
             // card and the dice are off the table.
-            PlayerModel entered = player;
-            entered.scores[Index(cell)] = static_cast<std::int16_t>(score);
-            entered.marks[Index(cell)] = mark;
-            const QString total = Number(TotalsOf(entered).GrandTotal);
+            const QString total = Number(GrandTotalOf(entered));
             if (atQuestion_->cell != Number(score) || !atQuestion_->diceHidden ||
                 atQuestion_->grandTotal != total)
                 Problem("when asked to confirm, the cell showed " + Quoted(atQuestion_->cell) +
@@ -959,47 +1035,42 @@ private:
                         (atQuestion_->diceHidden ? "hidden" : "shown"));
         }
         if (several && !Expect(Kind::Confirm, SatisfiedText)) {
-            model_.diceShown = true;
-            model_.undoable.reset();
+            // No takes the entry back: the card is as it was and the dice are
+            // back on the table, the turn goes on.
+            expected_.diceShown = true;
             return;
         }
 
-        effects_.entered = std::pair{model_.turn, cell};
-        player.scores[Index(cell)] = static_cast<std::int16_t>(score);
-        player.marks[Index(cell)] = mark;
+        expected_.entered = std::pair{turn, cell};
+        expected_.cards[Index(turn)] = entered;
         ++entries_;
         bonusFivaros_ += mark ? 1 : 0;
+        // With several players the confirmed entry is final.
         if (several)
-            model_.undoable.reset();
-        else
-            model_.undoable = UndoableEntry{model_.turn, cell, model_.rolls, player.played};
-        player.played = true;
-        model_.undoEnabled = !several;
-        model_.diceShown = false;
-        if (model_.turn == Players() - 1 && player.Full()) {
+            expected_.canUndo = false;
+        expected_.captions[turn] = CaptionWithTotal(entered);
+        const int count = static_cast<int>(before.cards.size());
+        if (turn == count - 1 && entered.IsFull()) {
             GameOver();
         } else {
-            model_.turn = (model_.turn + 1) % Players();
-            model_.rolls = 0;
-            ShowCurrentPlayer();
+            expected_.current = (turn + 1) % count;
+            expected_.onView = expected_.current;
+            expected_.rollCount = 0;
         }
-    }
-
-    // The player fields take the captions when a turn starts.
-    void ShowCurrentPlayer() {
-        const int n = Players();
-        model_.current = CaptionOf(model_.players[Index(model_.turn)]);
-        model_.next = n > 1 ? CaptionOf(model_.players[Index((model_.turn + 1) % n)]) : "";
     }
 
     void GameOver() {
         ++gamesCompleted_;
-        Trace(QString("-- game %1 completed by %2 player(s)").arg(gamesCompleted_).arg(Players()));
-        model_.undoEnabled = false;
+        Trace(QString("-- game %1 completed by %2 player(s)")
+                  .arg(gamesCompleted_)
+                  .arg(expected_.cards.size()));
+        expected_.running = false;
+        expected_.current = -1;
+        expected_.canUndo = false;
 
         std::vector<std::int16_t> totals;
-        for (const PlayerModel& player : model_.players)
-            totals.push_back(TotalsOf(player).GrandTotal);
+        for (const TPlayerScores& card : expected_.cards)
+            totals.push_back(GrandTotalOf(card));
         const std::int16_t best = *std::max_element(totals.begin(), totals.end());
         const bool tie = std::count(totals.begin(), totals.end(), best) > 1;
         ties_ += tie ? 1 : 0;
@@ -1020,7 +1091,7 @@ private:
             QStringList named;
             for (std::size_t i = 0; i < totals.size(); ++i)
                 if (totals[i] == best)
-                    named << QString::fromStdString(model_.players[i].name);
+                    named << QString::fromStdString(expected_.cards[i].Name);
             QString joined = named.front();
             for (qsizetype i = 1; i < named.size(); ++i)
                 joined += (i + 1 == named.size() ? " and " : ", ") + named[i];
@@ -1029,28 +1100,28 @@ private:
                         Quoted(joined));
         }
 
-        if (model_.blocked) {
+        if (blocked_) {
             // The table cannot be written: the sequence stops there and the
             // finished game stays on the screen until a new game.
             Expect(Kind::Error, WriteRefusal());
-            model_.gameOn = false;
             return;
         }
-        if (model_.table.empty())
-            model_.table.assign(TableRows, TableRow{" --- ", 0, false});
-        for (std::size_t i = 0; i < model_.players.size(); ++i) {
-            // A total goes in front of the first row that scores less.
-            const auto lower =
-                std::find_if(model_.table.begin(), model_.table.end(),
-                             [&](const TableRow& row) { return row.score < totals[i]; });
-            if (lower != model_.table.end())
-                model_.table.insert(lower, TableRow{model_.players[i].name, totals[i], true});
+        // A total goes in front of the first row that scores less, so the
+        // table stays in order and a tie ranks the older row higher.
+        std::vector<TableRow> table =
+            expected_.file.table.value_or(std::vector<TableRow>(TableRows, EmptyRow));
+        for (std::size_t i = 0; i < expected_.cards.size(); ++i) {
+            const auto lower = std::find_if(table.begin(), table.end(), [&](const TableRow& row) {
+                return row.score < totals[i];
+            });
+            if (lower != table.end())
+                table.insert(lower, TableRow{expected_.cards[i].Name, totals[i], {}, true});
         }
-        model_.table.resize(TableRows);
-        ++model_.tableVersion;
+        table.resize(TableRows);
+        expected_.file.table = table;
 
         if (!Expect(Kind::AskInformation, PlayAgainText)) {
-            model_.closed = true;
+            closed_ = true;
             return;
         }
         StartOver();
@@ -1076,95 +1147,82 @@ private:
         return !flat.isEmpty() && letters(names).startsWith(flat);
     }
 
-    // NewGame: the same players again on empty cards, or new players.
+    // New Game, or Yes to another game: every card is emptied, then the same
+    // players begin again, or new ones are asked for.
     void StartOver() {
-        effects_.reset = true;
-        model_.gameOn = true;
-        model_.rolls = 0;
-        model_.turn = 0;
-        model_.undoEnabled = false;
-        model_.undoable.reset();
+        expected_.reset = true;
+        for (std::size_t p = 0; p < expected_.cards.size(); ++p) {
+            expected_.cards[p] = NewPlayerCard(expected_.cards[p].Name);
+            expected_.captions[static_cast<qsizetype>(p)] =
+                QString::fromStdString(expected_.cards[p].Name);
+        }
+        BeginGame();
         if (Expect(Kind::Confirm, SamePlayersText)) {
-            for (PlayerModel& player : model_.players)
-                player.Clear();
             if (runner_->players)
                 Problem("playing with the same players opened the New Game dialog");
-            ShowCurrentPlayer();
             return;
         }
-        NewPlayers(effects_);
+        NewPlayers();
     }
 
-    void NewPlayers(ActionEffects& effects) {
-        effects.reset = true;
+    // The first player's turn, on the first card, nothing rolled and nothing
+    // to take back.
+    void BeginGame() {
+        expected_.running = true;
+        expected_.current = 0;
+        expected_.onView = 0;
+        expected_.rollCount = 0;
+        expected_.canUndo = false;
+        lastEntry_.reset();
+    }
+
+    void NewPlayers() {
+        expected_.reset = true;
         if (!runner_->players) {
             // Only the quit question answered Yes leaves the dialog without players.
             bool quit = false;
             for (const RandomMessageBoxes::Shown& box : boxes_->shown)
                 quit = quit || (box.text == QuitGameText && box.yes);
             if (quit)
-                model_.closed = true;
+                closed_ = true;
             else
                 Problem("no New Game dialog asked for the new players");
             return;
         }
-        model_.players.clear();
+        expected_.cards.clear();
+        expected_.captions.clear();
         for (const std::string& name : *runner_->players) {
-            PlayerModel player;
-            player.name = name;
-            player.Clear();
-            model_.players.push_back(player);
+            expected_.cards.push_back(NewPlayerCard(name));
+            expected_.captions << QString::fromStdString(name);
         }
         // The options were read from the file before the dialog opened.
-        const FileOptions read = model_.blocked ? FileOptions{} : model_.file;
-        model_.rollSelected = !read.keepSelected;
-        model_.suggestions = read.suggestions;
-        model_.quickRoll = read.quickRoll;
-        model_.gameOn = true;
-        ShowCurrentPlayer();
-        Trace(QString("-- %1 player(s)").arg(model_.players.size()));
+        const FileState read = blocked_ ? FileState{} : expected_.file;
+        expected_.rollSelected = !read.keepSelected;
+        expected_.suggestions = read.suggestions;
+        expected_.quickRoll = read.quickRoll;
+        BeginGame();
+        Trace(QString("-- %1 player(s)").arg(expected_.cards.size()));
     }
 
+    // Undo, when the game offers it, brings back the card, the caption and
+    // the rolls as they were just before the last entry.
     void DoUndo() {
-        Trace(
-            QString("#%1 Undo (%2)").arg(action_).arg(model_.undoEnabled ? "enabled" : "disabled"));
+        Trace(QString("#%1 Undo (%2)").arg(action_).arg(before_.undo ? "enabled" : "disabled"));
         Trigger("Undo1");
-        if (!model_.undoEnabled)
+        if (!before_.canUndo)
             return;
-        if (model_.undoable) {
-            const UndoableEntry entry = *model_.undoable;
-            PlayerModel& player = model_.players[Index(entry.player)];
-            player.scores[Index(entry.cell)] = EmptyCell;
-            player.marks[Index(entry.cell)] = false;
-            player.played = entry.played;
-            model_.rolls = entry.rolls;
-            model_.turn = entry.player;
-            model_.current = CaptionOf(player);
-            effects_.undone = std::pair{entry.player, entry.cell};
-        }
-        model_.undoable.reset();
-        model_.undoEnabled = false;
-        model_.diceShown = true;
+        // The game offers undo only after an entry, and every entry is recorded.
+        const EntryRecord& entry = lastEntry_.value();
+        expected_.cards[Index(entry.player)] = entry.card;
+        expected_.captions[entry.player] = entry.caption;
+        expected_.current = entry.player;
+        expected_.rollCount = entry.rollCount;
+        expected_.undone = std::pair{entry.player, entry.cell};
+        expected_.canUndo = false;
+        expected_.diceShown = true;
     }
 
     // ---- looking ----
-
-    static TPlayerScores CardOf(const PlayerModel& player) {
-        TPlayerScores card = NewPlayerCard(player.name);
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const Category category = AllCategories[Index(cell / ColumnCount)];
-            const Column column = AllColumns[Index(cell % ColumnCount)];
-            card.Score(category, column) = player.scores[Index(cell)];
-            if (std::int16_t* mark = card.Mark(category, column))
-                *mark = player.marks[Index(cell)] ? Marked : Unmarked;
-        }
-        return card;
-    }
-
-    static CardTotals TotalsOf(const PlayerModel& player) {
-        TPlayerScores card = CardOf(player);
-        return ComputeTotals(card);
-    }
 
     static std::vector<int> TotalValues(const CardTotals& totals) {
         std::vector<int> values;
@@ -1187,28 +1245,44 @@ private:
         return inOrder;
     }
 
-    Seen Observe() const {
-        Seen seen;
+    Observed Observe() const {
+        Observed seen;
         seen.hidden = window->isHidden();
+
+        const Game& game = Model();
+        const PlayerList& players = game.Players();
+        seen.running = game.Running();
+        seen.current = game.CurrentPlayer();
+        seen.onView = game.CardOnView();
+        for (int p = 0; p < players.Count(); ++p) {
+            seen.cards.push_back(players.Card(p));
+            seen.captions << players.Caption(p);
+        }
+        const Rolling& dice = game.Dice();
+        seen.rollCount = dice.RollCount();
+        seen.canRoll = dice.CanRoll();
+        seen.buttonRoll = dice.ButtonRoll();
+        seen.rollSelected = dice.RollSelected();
+        seen.rollSteps = dice.RollSteps();
+        seen.canUndo = game.CanUndo();
+        seen.faces = dice.DiceValues();
+        for (int die = 0; die < DiceCount; ++die) {
+            seen.marks[Index(die)] = Selected(die + 1);
+            seen.diceHidden[Index(die)] = Die(die + 1).isHidden();
+        }
+
         const QTabBar& tabs = Tabs();
         seen.tabs = tabs.count();
-        seen.onView = tabs.currentIndex();
+        seen.tabOnView = tabs.currentIndex();
         for (int tab = 0; tab < seen.tabs; ++tab) {
-            seen.captions << tabs.tabText(tab);
-            const auto* card = tabs.tabData(tab).value<TPlayerScores*>();
-            seen.cards.push_back(card ? *card : TPlayerScores{});
+            seen.tabTexts << tabs.tabText(tab);
+            seen.tabCards.push_back(tabs.tabData(tab).value<TPlayerScores*>());
         }
-        seen.current = LabelText("txtCurrentPlayer");
-        seen.next = LabelText("txtNextUp");
+        seen.currentLabel = LabelText("txtCurrentPlayer");
+        seen.nextLabel = LabelText("txtNextUp");
         seen.nextUpShown = !Find<QLabel>("lblNextUp").isHidden();
-        seen.rolls = window->Rolls();
         seen.rollEnabled = RollButton().isEnabled();
         seen.rollText = RollButton().text();
-        seen.faces = window->DiceValues();
-        for (int die = 0; die < Dice; ++die) {
-            seen.diceHidden[Index(die)] = Die(die + 1).isHidden();
-            seen.diceSelected[Index(die)] = Selected(die + 1);
-        }
         seen.undo = Action("Undo1").isEnabled();
         seen.rollMode = Action("ROLLselecteddice1").isChecked();
         seen.keepMode = Action("KEEPselecteddice1").isChecked();
@@ -1227,34 +1301,29 @@ private:
         return seen;
     }
 
-    QString CaptionOf(const PlayerModel& player) const {
-        const QString name = QString::fromStdString(player.name);
-        return player.played ? IsolatedName(name) + " (" + Number(TotalsOf(player).GrandTotal) + ")"
-                             : name;
-    }
-
     // ---- checking ----
 
     void Check() {
         CheckBoxes();
-        if (model_.closed) {
+        if (closed_) {
             if (!window->isHidden())
                 Problem("the window is still open after the answer that ends the program");
             CheckFile();
             return;
         }
-        const Seen now = Observe();
+        const Observed now = Observe();
         if (now.hidden) {
             Problem("the window closed although no answer ended the program");
             return;
         }
+        CheckShown(now);
         CheckCards(now);
         CheckFilledCellsStay(now);
         if (!problems_.empty())
             return;
-        CheckCaptions(now);
-        CheckGrid(now);
-        CheckRolling(now);
+        CheckTurn(now);
+        CheckDice(now);
+        CheckOptions(now);
         CheckSuggestions(now);
         CheckFile();
     }
@@ -1264,8 +1333,8 @@ private:
         for (const RandomMessageBoxes::Shown& box : boxes_->shown)
             if (!box.inDialog)
                 seen.emplace_back(box.kind, box.text);
-        Boxes expected = effects_.boxes;
-        if (effects_.helpMayFail && seen.size() == 1)
+        Boxes expected = expected_.boxes;
+        if (expected_.helpMayFail && seen.size() == 1)
             expected.emplace_back(Kind::Error, HelpViewer::OpenErrorText("FIVARO.HLP"));
         if (seen != expected) {
             std::string text = "the window showed these boxes:";
@@ -1278,46 +1347,141 @@ private:
         }
     }
 
-    void CheckCards(const Seen& now) {
-        if (now.tabs != Players()) {
+    // The window shows what the model holds.
+    void CheckShown(const Observed& now) {
+        const int count = static_cast<int>(now.cards.size());
+        if (now.tabs != count) {
             Problem("the strip has " + std::to_string(now.tabs) + " tabs for " +
-                    std::to_string(Players()) + " players");
+                    std::to_string(count) + " players");
             return;
         }
-        for (int p = 0; p < now.tabs; ++p) {
-            const TPlayerScores& card = now.cards[Index(p)];
-            const PlayerModel& player = model_.players[Index(p)];
-            const std::string who =
-                "player " + std::to_string(p) + " " + Quoted(QString::fromStdString(player.name));
-            if (card.Name != player.name)
-                Problem(who + ": the card is named " + Quoted(QString::fromStdString(card.Name)));
+        for (int p = 0; p < count; ++p) {
+            const QString wanted = EscapedCaption(now.captions[p]);
+            if (now.tabTexts[p] != wanted)
+                Problem("tab " + std::to_string(p) + " reads " + Quoted(now.tabTexts[p]) +
+                        ", not " + Quoted(wanted));
+            if (now.tabCards[Index(p)] != &Model().Players().Card(p))
+                Problem("tab " + std::to_string(p) + " does not carry player " + std::to_string(p) +
+                        "'s card");
+        }
+        if (now.onView < 0 || now.onView >= count || (now.running && now.current >= count) ||
+            (now.running && now.current < 0)) {
+            Problem("card " + std::to_string(now.onView) + " is on view and player " +
+                    std::to_string(now.current) + " takes the turn, with " + std::to_string(count) +
+                    " players");
+            return;
+        }
+        if (now.tabOnView != now.onView)
+            Problem("tab " + std::to_string(now.tabOnView) + " is selected while card " +
+                    std::to_string(now.onView) + " is on view");
+        CheckGrid(now);
+
+        if (now.rollText != "&Roll #" + Number(now.buttonRoll) || now.rollEnabled != now.canRoll)
+            Problem("the Roll button reads " + Quoted(now.rollText) + ", " +
+                    (now.rollEnabled ? "enabled" : "disabled") + ", where the dice offer roll #" +
+                    std::to_string(now.buttonRoll) + (now.canRoll ? "" : " no more"));
+        if (now.undo != now.canUndo)
+            Problem(std::string("Undo is ") + (now.undo ? "enabled" : "disabled") +
+                    " while the game " + (now.canUndo ? "can" : "cannot") +
+                    " take the last entry back");
+
+        // Between games the player fields keep what they showed.
+        QString current = before_.currentLabel;
+        QString next = before_.nextLabel;
+        if (now.running) {
+            current = now.captions[now.current];
+            next = count > 1 ? now.captions[(now.current + 1) % count] : QString();
+        }
+        if (now.currentLabel != current)
+            Problem("the current player shows " + Quoted(now.currentLabel) + ", not " +
+                    Quoted(current));
+        if (now.nextLabel != next)
+            Problem("the next player shows " + Quoted(now.nextLabel) + ", not " + Quoted(next));
+        if (now.nextUpShown != (count > 1))
+            Problem(std::string("\"Next Up:\" is ") + (now.nextUpShown ? "shown" : "hidden") +
+                    " with " + std::to_string(count) + " players");
+
+        if (now.rollMode == now.keepMode)
+            Problem("both or neither of the two modes are checked");
+        if (now.rollMode != now.rollSelected)
+            Problem(std::string(now.rollMode ? "ROLL" : "KEEP") +
+                    " selected dice is checked while a roll rolls the " +
+                    (now.rollSelected ? "marked" : "unmarked") + " dice");
+        if (now.quickRoll != (now.rollSteps == QuickRollPasses))
+            Problem(std::string("Quick Roll is ") + (now.quickRoll ? "checked" : "unchecked") +
+                    " while a roll makes " + std::to_string(now.rollSteps) + " passes");
+    }
+
+    // The grid shows the card on view: a caption exactly where the card holds
+    // an entry, red where the entry carries a bonus Fivaro, and the card's totals.
+    void CheckGrid(const Observed& now) {
+        TPlayerScores card = now.cards[Index(now.onView)];
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const ScoreCellLabel* label = panel_->Cells()[Index(cell)];
+            const Category category = label->CellCategory();
+            const Column column = label->CellColumn();
+            const std::int16_t score = card.Score(category, column);
+            const bool marked = std::as_const(card).Mark(category, column) != Unmarked;
+            const QString& text = now.cellTexts[Index(cell)];
+            const QColor colour = now.cellColours[Index(cell)];
+            // The colour of an empty cell never shows.
+            const bool rightColour =
+                text.isEmpty() || colour == (marked ? look::clRed : look::clBlack);
+            if (text != (score == EmptyCell ? QString() : Number(score)) || !rightColour)
+                Problem("the grid shows " + Quoted(text) + " in " +
+                        label->objectName().toStdString() + ", drawn in " +
+                        colour.name().toStdString() + ", where the card on view holds " +
+                        std::to_string(score) + (marked ? " marked" : ""));
+        }
+        const std::vector<int> totals = TotalValues(ComputeTotals(card));
+        const std::vector<QLabel*> labels = TotalLabelsInOrder();
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            if (now.totals[i] != Number(totals[i]))
+                Problem(labels[i]->objectName().toStdString() + " shows " + Quoted(now.totals[i]) +
+                        " where the card on view makes " + std::to_string(totals[i]));
+    }
+
+    // Every card holds the entries the actions made, and its total is that of its cells.
+    void CheckCards(const Observed& now) {
+        if (now.cards.size() != expected_.cards.size()) {
+            Problem("the game has " + std::to_string(now.cards.size()) + " players, not " +
+                    std::to_string(expected_.cards.size()));
+            return;
+        }
+        for (std::size_t p = 0; p < now.cards.size(); ++p) {
+            const TPlayerScores& card = now.cards[p];
+            const TPlayerScores& wanted = expected_.cards[p];
+            const std::string who = "player " + std::to_string(p) + " " + Quoted(wanted.Name);
+            if (card.Name != wanted.Name)
+                Problem(who + ": the card is named " + Quoted(card.Name));
             for (int cell = 0; cell < CellCount; ++cell) {
-                const Category category = AllCategories[Index(cell / ColumnCount)];
-                const Column column = AllColumns[Index(cell % ColumnCount)];
+                const Category category = CellCategory(cell);
+                const Column column = CellColumn(cell);
                 const bool marked = card.Mark(category, column) != Unmarked;
-                if (card.Score(category, column) != player.scores[Index(cell)] ||
-                    marked != player.marks[Index(cell)])
+                const bool markWanted = wanted.Mark(category, column) != Unmarked;
+                if (card.Score(category, column) != wanted.Score(category, column) ||
+                    marked != markWanted)
                     Problem(who + ": cell " +
                             panel_->Cells()[Index(cell)]->objectName().toStdString() + " holds " +
                             std::to_string(card.Score(category, column)) +
                             (marked ? " marked" : "") + ", not " +
-                            std::to_string(player.scores[Index(cell)]) +
-                            (player.marks[Index(cell)] ? " marked" : ""));
+                            std::to_string(wanted.Score(category, column)) +
+                            (markWanted ? " marked" : ""));
             }
-            TPlayerScores copy = card;
-            const std::int16_t total = ComputeTotals(copy).GrandTotal;
+            const std::int16_t total = GrandTotalOf(card);
             if (card.TotalScore != total)
                 Problem(who + ": the card's TotalScore is " + std::to_string(card.TotalScore) +
                         " while its totals make " + std::to_string(total));
         }
     }
 
-    // Independent of the model: a filled cell keeps its score but for the undo
-    // of that very entry or a new game, and only an entry fills a cell.
-    void CheckFilledCellsStay(const Seen& now) {
-        if (before_.tabs == 0 || before_.hidden)
+    // Apart from what the action should have done: a filled cell keeps its
+    // score but for the undo of that very entry or a new game, and only an
+    // entry fills a cell.
+    void CheckFilledCellsStay(const Observed& now) {
+        if (before_.cards.empty() || before_.hidden)
             return;
-        if (effects_.reset) {
+        if (expected_.reset) {
             for (const TPlayerScores& card : now.cards)
                 for (Category category : AllCategories)
                     for (Column column : AllColumns)
@@ -1326,178 +1490,124 @@ private:
                                     "'s card");
             return;
         }
-        if (now.tabs != before_.tabs) {
+        if (now.cards.size() != before_.cards.size()) {
             Problem("the players changed without a new game");
             return;
         }
-        for (int p = 0; p < now.tabs; ++p)
+        for (std::size_t p = 0; p < now.cards.size(); ++p)
             for (int cell = 0; cell < CellCount; ++cell) {
-                const Category category = AllCategories[Index(cell / ColumnCount)];
-                const Column column = AllColumns[Index(cell % ColumnCount)];
-                const std::int16_t was = before_.cards[Index(p)].Score(category, column);
-                const std::int16_t is = now.cards[Index(p)].Score(category, column);
+                const Category category = CellCategory(cell);
+                const Column column = CellColumn(cell);
+                const std::int16_t was = before_.cards[p].Score(category, column);
+                const std::int16_t is = now.cards[p].Score(category, column);
                 if (was == is)
                     continue;
-                const std::pair<int, int> where{p, cell};
+                const std::pair<int, int> where{static_cast<int>(p), cell};
                 const std::string name = panel_->Cells()[Index(cell)]->objectName().toStdString();
-                if (was != EmptyCell && !(is == EmptyCell && effects_.undone == where))
+                if (was != EmptyCell && !(is == EmptyCell && expected_.undone == where))
                     Problem("filled cell " + name + " of player " + std::to_string(p) +
                             " changed from " + std::to_string(was) + " to " + std::to_string(is));
-                if (was == EmptyCell && effects_.entered != where)
+                if (was == EmptyCell && expected_.entered != where)
                     Problem("cell " + name + " of player " + std::to_string(p) +
                             " was filled without being entered");
             }
     }
 
-    void CheckCaptions(const Seen& now) {
-        for (int p = 0; p < now.tabs; ++p) {
-            const QString wanted = EscapedCaption(CaptionOf(model_.players[Index(p)]));
-            if (now.captions[Index(p)] != wanted)
-                Problem("tab " + std::to_string(p) + " reads " + Quoted(now.captions[Index(p)]) +
-                        ", not " + Quoted(wanted));
-        }
-        const int n = Players();
-        if (now.current != model_.current)
-            Problem("the current player shows " + Quoted(now.current) + ", not " +
-                    Quoted(model_.current));
-        if (now.next != model_.next)
-            Problem("the next player shows " + Quoted(now.next) + ", not " + Quoted(model_.next));
-        if (now.nextUpShown != (n > 1))
-            Problem(std::string("\"Next Up:\" is ") + (now.nextUpShown ? "shown" : "hidden") +
-                    " with " + std::to_string(n) + " players");
-    }
-
-    // The grid shows the card on view, and its totals are those of what it shows.
-    void CheckGrid(const Seen& now) {
-        if (now.onView < 0 || now.onView >= now.tabs) {
-            Problem("no card is on view during a game");
-            return;
-        }
-        const TPlayerScores& onView = now.cards[Index(now.onView)];
-        TPlayerScores shown = NewPlayerCard("");
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const ScoreCellLabel* label = panel_->Cells()[Index(cell)];
-            const Category category = label->CellCategory();
-            const Column column = label->CellColumn();
-            const QString& text = now.cellTexts[Index(cell)];
-            const std::string name = label->objectName().toStdString();
-            if (text.isEmpty())
-                continue;
-            bool number = false;
-            shown.Score(category, column) = static_cast<std::int16_t>(text.toInt(&number));
-            if (!number)
-                Problem("cell " + name + " shows " + Quoted(text));
-            const QColor colour = now.cellColours[Index(cell)];
-            if (colour == look::clRed && category != Category::Fivaro)
-                *shown.Mark(category, column) = Marked;
-            else if (colour != look::clBlack)
-                Problem("cell " + name + " is drawn in " + colour.name().toStdString());
-        }
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const Category category = AllCategories[Index(cell / ColumnCount)];
-            const Column column = AllColumns[Index(cell % ColumnCount)];
-            if (shown.Score(category, column) != onView.Score(category, column) ||
-                std::as_const(shown).Mark(category, column) != onView.Mark(category, column))
-                Problem("the grid shows " + Quoted(now.cellTexts[Index(cell)]) + " in " +
-                        panel_->Cells()[Index(cell)]->objectName().toStdString() +
-                        " where the card on view holds " +
-                        std::to_string(onView.Score(category, column)) +
-                        (onView.Mark(category, column) != Unmarked ? " marked" : ""));
-        }
-        const std::vector<int> totals = TotalValues(ComputeTotals(shown));
-        const std::vector<QLabel*> labels = TotalLabelsInOrder();
-        for (std::size_t i = 0; i < totals.size(); ++i)
-            if (now.totals[i] != Number(totals[i]))
-                Problem(labels[i]->objectName().toStdString() + " shows " + Quoted(now.totals[i]) +
-                        " where the cells shown make " + std::to_string(totals[i]));
-    }
-
-    void CheckRolling(const Seen& now) {
-        if (now.rolls != model_.rolls || now.rolls < 0 || now.rolls > 3)
-            Problem("RollCount is " + std::to_string(now.rolls) + ", not " +
-                    std::to_string(model_.rolls));
-        if (now.rollEnabled != (model_.gameOn && now.rolls < 3))
-            Problem(std::string("the Roll button is ") +
-                    (now.rollEnabled ? "enabled" : "disabled") + " after " +
-                    std::to_string(now.rolls) + " rolls");
-        if (now.rollEnabled && now.rollText != "&Roll #" + Number(now.rolls + 1))
+    // Whose turn it is, whose card is on view, the captions, the rolls made and
+    // whether the last entry can be taken back, as the action leaves them.
+    void CheckTurn(const Observed& now) {
+        if (now.running != expected_.running)
+            Problem(now.running ? "a game is going on after its end" : "no game is going on");
+        if (now.current != expected_.current)
+            Problem("it is player " + std::to_string(now.current) + "'s turn, not player " +
+                    std::to_string(expected_.current) + "'s");
+        if (now.onView != expected_.onView)
+            Problem("card " + std::to_string(now.onView) + " is on view, not card " +
+                    std::to_string(expected_.onView));
+        for (qsizetype p = 0; p < now.captions.size(); ++p)
+            if (now.captions[p] != expected_.captions[p])
+                Problem("player " + std::to_string(p) + " is captioned " + Quoted(now.captions[p]) +
+                        ", not " + Quoted(expected_.captions[p]));
+        if (now.rollCount != expected_.rollCount || now.rollCount < 0 ||
+            now.rollCount > RollsPerTurn)
+            Problem("RollCount is " + std::to_string(now.rollCount) + ", not " +
+                    std::to_string(expected_.rollCount));
+        if (now.canRoll != (now.running && now.rollCount < RollsPerTurn))
+            Problem(std::string("the dice ") + (now.canRoll ? "can" : "cannot") +
+                    " be rolled after " + std::to_string(now.rollCount) + " rolls" +
+                    (now.running ? "" : " with no game going on"));
+        if (now.rollEnabled && now.rollText != "&Roll #" + Number(now.rollCount + 1))
             Problem("the Roll button reads " + Quoted(now.rollText) + " after " +
-                    std::to_string(now.rolls) + " rolls");
-        for (int die = 0; die < Dice; ++die) {
+                    std::to_string(now.rollCount) + " rolls");
+        if (now.canUndo != expected_.canUndo)
+            Problem(std::string("the last entry ") + (now.canUndo ? "can" : "cannot") +
+                    " be taken back");
+    }
+
+    void CheckDice(const Observed& now) {
+        for (int die = 0; die < DiceCount; ++die) {
+            const std::size_t d = Index(die);
             const std::string which = "die " + std::to_string(die + 1);
-            if (now.diceHidden[Index(die)] == model_.diceShown)
-                Problem(which + (model_.diceShown ? " is hidden" : " is shown"));
-            if (now.diceSelected[Index(die)] != model_.selected[Index(die)])
-                Problem(which + (now.diceSelected[Index(die)] ? " is marked" : " is not marked"));
-            if (now.faces[Index(die)] < 1 || now.faces[Index(die)] > 6)
-                Problem(which + " shows " + std::to_string(now.faces[Index(die)]));
+            if (now.diceHidden[d] == expected_.diceShown)
+                Problem(which + (expected_.diceShown ? " is hidden" : " is shown"));
+            if (now.marks[d] != expected_.marks[d])
+                Problem(which + (now.marks[d] ? " is marked" : " is not marked"));
+            if (now.faces[d] < 1 || now.faces[d] > 6)
+                Problem(which + " shows " + std::to_string(now.faces[d]));
         }
-        if (now.undo != model_.undoEnabled)
-            Problem(std::string("Undo is ") + (now.undo ? "enabled" : "disabled"));
-        if (now.rollMode == now.keepMode)
-            Problem("both or neither of the two modes are checked");
-        if (now.rollMode != model_.rollSelected)
-            Problem(std::string("the mode is ") + (now.rollMode ? "ROLL" : "KEEP") +
+    }
+
+    void CheckOptions(const Observed& now) {
+        if (now.rollSelected != expected_.rollSelected)
+            Problem(std::string("the mode is ") + (now.rollSelected ? "ROLL" : "KEEP") +
                     " selected dice");
-        if (now.quickRoll != model_.quickRoll)
+        if (now.quickRoll != expected_.quickRoll)
             Problem("Quick Roll is checked wrongly");
-        if (now.suggestions != model_.suggestions)
+        if (now.suggestions != expected_.suggestions)
             Problem("Scoring suggestions is checked wrongly");
     }
 
     // A red category is worth entering with the dice and has an open cell on
     // the card on view; right after a roll or switching the option on, every
     // such category is red.
-    void CheckSuggestions(const Seen& now) {
+    void CheckSuggestions(const Observed& now) {
+        const TPlayerScores& card = now.cards[Index(now.onView)];
         for (int i = 0; i < CategoryCount; ++i) {
             const Category category = AllCategories[Index(i)];
             const QColor colour = now.categoryColours[Index(i)];
             bool open = false;
-            for (int column = 0; column < ColumnCount; ++column)
-                open = open || now.cellTexts[Index(i * ColumnCount + column)].isEmpty();
+            for (Column column : AllColumns)
+                open = open || card.IsEmpty(category, column);
             const bool worth = open && CategoryScore(category, now.faces) > 0;
             const std::string name = std::string(CategoryCaption(category));
             if (colour != look::clRed && colour != look::clBlack)
                 Problem(name + " is drawn in " + colour.name().toStdString());
             const bool red = colour == look::clRed;
-            if (red && (!now.suggestions || !worth || effects_.suggestionsCleared))
+            if (red && (!now.suggestions || !worth || expected_.suggestionsCleared))
                 Problem(name + " is suggested" + (now.suggestions ? "" : " with the option off") +
                         (worth ? "" : " though not worth entering"));
-            if (!red && worth && effects_.suggestionsExact)
+            if (!red && worth && expected_.suggestionsExact)
                 Problem(name + " is not suggested though worth entering");
         }
     }
 
-    void CheckFile() {
-        if (model_.blocked) {
-            if (!QFileInfo(SettingsPath()).isDir())
-                Problem("something replaced the folder in place of the settings file");
-            return;
-        }
-        const QByteArray file = SettingsText();
-        if (file == checkedFile_ && model_.tableVersion == checkedTableVersion_)
-            return;
-        checkedFile_ = file;
-        checkedTableVersion_ = model_.tableVersion;
-
+    // The file as written by the program: the options and the table, no keys
+    // of the table or all thirty, each once.
+    std::optional<FileState> ReadFile(const QByteArray& file) {
+        FileState state;
         const auto options = SectionKeys(file, "Options");
-        const auto option = [&options](const char* key) {
-            return KeyValue(options, key).value_or("0");
-        };
-        if (option("KeepSelected") != (model_.file.keepSelected ? "1" : "0"))
-            Problem("the file holds KeepSelected=" + option("KeepSelected").toStdString());
-        if (option("Suggestions") != (model_.file.suggestions ? "1" : "0"))
-            Problem("the file holds Suggestions=" + option("Suggestions").toStdString());
-        if (option("QuickRoll") != (model_.file.quickRoll ? "1" : "0"))
-            Problem("the file holds QuickRoll=" + option("QuickRoll").toStdString());
-
-        // The table: no keys, or all thirty, each once, matching the games played.
-        const auto keys = SectionKeys(file, HighScoreSection);
-        if (keys.empty()) {
-            if (!model_.table.empty())
-                Problem("the high-score table is missing");
-            return;
+        for (auto [key, value] : {std::pair{"KeepSelected", &state.keepSelected},
+                                  std::pair{"Suggestions", &state.suggestions},
+                                  std::pair{"QuickRoll", &state.quickRoll}}) {
+            const QString text = KeyValue(options, key).value_or("0");
+            if (text != "0" && text != "1")
+                Problem(std::string("the file holds ") + key + "=" + text.toStdString());
+            *value = text == "1";
         }
+
+        const auto keys = SectionKeys(file, HighScoreSection);
+        if (keys.empty())
+            return state;
         QStringList names;
         for (const auto& [name, value] : keys)
             names << name;
@@ -1509,51 +1619,87 @@ private:
         wanted.sort(Qt::CaseInsensitive);
         if (names != wanted) {
             Problem("the high-score table is torn: its keys are " + names.join(", ").toStdString());
-            return;
-        }
-        if (model_.table.empty()) {
-            Problem("the high-score table is there though it was cleared");
-            return;
+            return std::nullopt;
         }
         const SettingsFile settings(SettingsPath());
-        static const QRegularExpression datePattern("^[A-Z][a-z]{2} \\d{2}, \\d{4}$");
+        std::vector<TableRow> table;
         for (int row = 1; row <= TableRows; ++row) {
-            const TableRow& expected = model_.table[Index(row - 1)];
             bool number = false;
             const QString scoreText = *KeyValue(keys, "Score" + Number(row));
             const int score = scoreText.toInt(&number);
-            const QString name = settings.ReadText(HighScoreSection, "Name" + Number(row), "?");
-            const QString date = settings.ReadText(HighScoreSection, "Date" + Number(row), "?");
+            if (!number)
+                Problem("high-score row " + std::to_string(row) + " scores " + Quoted(scoreText));
+            table.push_back(
+                {settings.ReadText(HighScoreSection, "Name" + Number(row), "?").toStdString(),
+                 static_cast<std::int16_t>(score),
+                 settings.ReadText(HighScoreSection, "Date" + Number(row), "?"), false});
+        }
+        state.table = table;
+        return state;
+    }
+
+    // The settings file holds what the actions stored: the options as they
+    // were last written, and the table as the games and clears left it.
+    void CheckFile() {
+        if (blocked_) {
+            if (!QFileInfo(SettingsPath()).isDir())
+                Problem("something replaced the folder in place of the settings file");
+            return;
+        }
+        const QByteArray text = SettingsText();
+        if (text != checkedFile_) {
+            checkedFile_ = text;
+            const std::optional<FileState> read = ReadFile(text);
+            if (!read)
+                return;
+            file_ = *read;
+        }
+        const FileState& wanted = expected_.file;
+        for (auto [key, is, should] :
+             {std::tuple{"KeepSelected", file_.keepSelected, wanted.keepSelected},
+              std::tuple{"Suggestions", file_.suggestions, wanted.suggestions},
+              std::tuple{"QuickRoll", file_.quickRoll, wanted.quickRoll}})
+            if (is != should)
+                Problem(std::string("the file holds ") + key + "=" + (is ? "1" : "0"));
+
+        if (!file_.table || !wanted.table) {
+            if (file_.table)
+                Problem("the high-score table is there though it was cleared");
+            else if (wanted.table)
+                Problem("the high-score table is missing");
+            return;
+        }
+        static const QRegularExpression datePattern("^[A-Z][a-z]{2} \\d{2}, \\d{4}$");
+        for (int row = 1; row <= TableRows; ++row) {
+            const TableRow& is = (*file_.table)[Index(row - 1)];
+            const TableRow& should = (*wanted.table)[Index(row - 1)];
             const std::string where = "high-score row " + std::to_string(row);
-            if (!number || score != expected.score)
-                Problem(where + " scores " + Quoted(scoreText) + ", not " +
-                        std::to_string(expected.score));
-            if (name != QString::fromStdString(expected.name))
-                Problem(where + " names " + Quoted(name) + ", not " +
-                        Quoted(QString::fromStdString(expected.name)));
-            if (expected.dated ? !datePattern.match(date).hasMatch() : date != " --- ")
-                Problem(where + " is dated " + Quoted(date));
+            if (is.score != should.score)
+                Problem(where + " scores " + std::to_string(is.score) + ", not " +
+                        std::to_string(should.score));
+            if (is.name != should.name)
+                Problem(where + " names " + Quoted(is.name) + ", not " + Quoted(should.name));
+            if (should.fresh ? !datePattern.match(is.date).hasMatch() : is.date != should.date)
+                Problem(where + " is dated " + Quoted(is.date));
         }
     }
 
-    // The dialog shows the table as the model has it, or empty after a Clear.
+    // The dialog shows the table as the file held it before the action, or
+    // empty after a Clear.
     void CheckHighScoresDialog(QDialog& dialog) {
-        const bool empty = model_.blocked || runner_->tableCleared || model_.table.empty();
+        const bool empty = blocked_ || runner_->tableCleared || !file_.table;
         for (int row = 1; row <= TableRows; ++row) {
             const auto text = [&dialog, row](const char* label) {
                 const auto* found = dialog.findChild<QLabel*>(label + Number(row));
                 return found ? found->text() : QString("(none)");
             };
-            const TableRow expected =
-                empty ? TableRow{" --- ", 0, false} : model_.table[Index(row - 1)];
+            const TableRow& expected = empty ? EmptyRow : (*file_.table)[Index(row - 1)];
             if (text("Player") != QString::fromStdString(expected.name) ||
-                text("Score") != Number(expected.score) ||
-                (!expected.dated && text("Date") != " --- "))
+                text("Score") != Number(expected.score) || text("Date") != expected.date)
                 ADD_FAILURE() << "the High Scores dialog shows row " << row << " as "
                               << Quoted(text("Player")) << " " << Quoted(text("Score")) << " "
-                              << Quoted(text("Date")) << ", not "
-                              << Quoted(QString::fromStdString(expected.name)) << " "
-                              << expected.score;
+                              << Quoted(text("Date")) << ", not " << Quoted(expected.name) << " "
+                              << expected.score << " " << Quoted(expected.date);
         }
     }
 
@@ -1565,13 +1711,18 @@ private:
     std::optional<RandomModalRunner> runner_;
     ScorecardPanel* panel_ = nullptr;
 
-    Model model_;
-    ActionEffects effects_;
-    Seen before_;
+    Observed before_;
+    Expected expected_;
+    std::optional<EntryRecord> lastEntry_;
+    // The settings file as last read, and its bytes then.
+    FileState file_;
+    QByteArray checkedFile_ = "(never read)";
+    // A folder stands where the settings file is: nothing can be read or written.
+    bool blocked_ = false;
+    // An answer has ended the program.
+    bool closed_ = false;
     std::vector<std::string> problems_;
     std::deque<QString> trace_;
-    QByteArray checkedFile_ = "(never read)";
-    int checkedTableVersion_ = -1;
 
     int action_ = 0;
     Regime regime_ = Regime::Chaos;

@@ -22,6 +22,8 @@ inline constexpr const char* PlayAgainText = "Would you like to play again?";
 inline constexpr const char* SamePlayersText = "Do you want to play with the same players?";
 inline constexpr const char* QuitGameText = "Do you want to quit the game?";
 inline constexpr const char* QuitText = "Are you sure you want to quit?";
+inline constexpr const char* DuplicateNameText = "There is already a player with that name!";
+inline constexpr const char* NoPlayerText = "You must first enter at least one player name!";
 inline constexpr const char* ClearQuestion =
     "Are you sure you want to delete all previous high scores?";
 

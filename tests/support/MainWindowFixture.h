@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -142,14 +141,7 @@ protected:
     }
 
     static void EnterPlayers(QDialog& dialog, const QStringList& names) {
-        auto* edit = dialog.findChild<QLineEdit*>("PlayerName");
-        ASSERT_NE(edit, nullptr);
-        for (const QString& name : names) {
-            edit->setText(name);
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-        if (dialog.isVisible())
-            QTest::mouseClick(dialog.findChild<QPushButton*>("StartGameBtn"), Qt::LeftButton);
+        ASSERT_TRUE(EnterPlayerNames(dialog, names)) << "the New Game dialog has no name box";
     }
 
     template <typename T> T& Find(const QString& name) const {

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "base/ModalRunner.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
 
 namespace fivaro::testing {
-
-inline const QString DuplicateNameText = "There is already a player with that name!";
-inline const QString NoPlayerText = "You must first enter at least one player name!";
 
 // A game has at most eight players, and a name counts by its first 255
 // characters.

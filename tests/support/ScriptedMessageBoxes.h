@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,8 +14,9 @@
 
 namespace fivaro::testing {
 
-// Records every box the game shows and answers questions from a script.
-// A question without a scripted answer fails the test and is answered No.
+// Records every box the game shows and answers questions from a script: the
+// next queued answer, else the question's standing answer. A question with
+// neither is reported and answered No.
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     enum class Kind { Information, Error, Confirm, AskInformation, Hint };
@@ -24,6 +27,14 @@ public:
 
     std::vector<Shown> shown;
     std::deque<bool> answers;
+    // The answer to a question whenever none is queued, for a script that
+    // meets the same question again and again, as a whole game does.
+    std::map<QString, bool> standing;
+    // Where a question the script did not provide for goes: a failure of the
+    // running test, unless a benchmark, which runs none, collects it.
+    std::function<void(const QString& problem)> report = [](const QString& problem) {
+        ADD_FAILURE() << problem.toStdString();
+    };
 
     void Answer(bool yes) { answers.push_back(yes); }
 
@@ -39,18 +50,27 @@ public:
             texts << box.text;
         return texts;
     }
+    // How many times the box has been shown.
+    int Count(const QString& text) const {
+        int count = 0;
+        for (const Shown& box : shown)
+            count += box.text == text ? 1 : 0;
+        return count;
+    }
     void Clear() { shown.clear(); }
 
 private:
     bool Ask(Kind kind, const QString& text) {
         shown.push_back({kind, text});
-        if (answers.empty()) {
-            ADD_FAILURE() << "no scripted answer for: " << text.toStdString();
-            return false;
+        if (!answers.empty()) {
+            const bool yes = answers.front();
+            answers.pop_front();
+            return yes;
         }
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
+        if (const auto answer = standing.find(text); answer != standing.end())
+            return answer->second;
+        report("no scripted answer for: " + text);
+        return false;
     }
 };
 
