@@ -6,10 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <array>
+#include <cmath>
 
 #include "base/Look.h"
+#include "base/PictureCache.h"
 #include "base/Spoken.h"
 
 namespace fivaro {
@@ -193,8 +197,45 @@ const DieShapes& Shapes() {
 
 } // namespace
 
+// A die looks the same whenever its face and colours do: each look is drawn
+// once per pixel ratio and copied after that, which keeps the passes of a roll
+// cheap. At a fractional ratio a copy could start between two device pixels
+// and blur, so the die is drawn afresh there.
 void TMhDice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const qreal ratio = PaintedRatio(painter);
+    if (ratio != std::floor(ratio)) {
+        DrawDie(painter);
+    } else {
+        const QString key = QStringLiteral("fivaro-die %1 %2 %3 %4 %5 %6 %7")
+                                .arg(value_)
+                                .arg(fillColor_.rgba())
+                                .arg(backColor_.rgba())
+                                .arg(rightSideColor_.rgba())
+                                .arg(leftSideColor_.rgba())
+                                .arg(topSideColor_.rgba())
+                                .arg(ratio);
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap(QSize(Side, Side) * ratio);
+            look.setDevicePixelRatio(ratio);
+            QPainter drawing(&look);
+            DrawDie(drawing);
+            drawing.end();
+            QPixmapCache::insert(key, look);
+        }
+        painter.drawPixmap(0, 0, look);
+    }
+
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, Side - 1, Side - 1));
+    }
+}
+
+void TMhDice::DrawDie(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, Side, Side), fillColor_);
 
@@ -230,12 +271,6 @@ void TMhDice::paintEvent(QPaintEvent*) {
             painter.drawEllipse(Face.center() + PipSpacing * QPointF(spot.column, spot.row),
                                 PipRadius, PipRadius);
         }
-    }
-
-    if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(0.5, 0.5, Side - 1, Side - 1));
     }
 }
 

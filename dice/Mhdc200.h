@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QPainter;
+
 namespace fivaro {
 
 // One die on the green table: a die seen from slightly above, its top side
@@ -76,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DrawDie(QPainter& painter) const;
     void setColor(QColor& member, const QColor& color);
     void UpdateAccessibleName();
 
