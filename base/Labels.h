@@ -4,21 +4,42 @@
 #include <QFont>
 #include <QLabel>
 #include <QRect>
+#include <QSizeF>
+#include <QStaticText>
 #include <QString>
 
 namespace fivaro {
+
+// A label of one line of plain text. The card redraws its hundred labels with
+// every entry and every change of tab; this one keeps its text laid out
+// between paints instead of laying it out afresh each time. Wrapped text is
+// left to QLabel.
+class PlainTextLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText laidOut_;
+    QFont laidFont_;
+    QSizeF laidSize_;
+};
 
 QColor TextColor(const QLabel& label);
 void SetTextColor(QLabel& label, const QColor& color);
 
 // A fixed label whose text may come from the players: shown as typed, never as
 // markup or a mnemonic.
-QLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
-                   const QString& text = {}, Qt::Alignment alignment = Qt::AlignCenter);
+PlainTextLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
+                           const QString& text = {}, Qt::Alignment alignment = Qt::AlignCenter);
 
 // The same, at a fixed place and size within its parent, as every layout of
 // the game gives its labels.
-QLabel* PlacedLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
-                    const QString& text = {}, Qt::Alignment alignment = Qt::AlignCenter);
+PlainTextLabel* PlacedLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                            const QFont& font, const QString& text = {},
+                            Qt::Alignment alignment = Qt::AlignCenter);
 
 } // namespace fivaro

@@ -91,7 +91,7 @@ public:
 const QString ScoreCellLabel::EnterRollAction = "Enter roll";
 
 ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent)
-    : QLabel(parent), category_(category), column_(column) {
+    : PlainTextLabel(parent), category_(category), column_(column) {
     InstallAccessibleInterface<ScoreCellLabel, CellAccessible>();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -164,7 +164,7 @@ void ScoreCellLabel::focusOutEvent(QFocusEvent* event) {
 }
 
 void ScoreCellLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    PlainTextLabel::paintEvent(event);
     if (!hasFocus())
         return;
     // Four filled bands rather than a stroked rectangle, whose joins would

@@ -13,7 +13,7 @@ namespace fivaro {
 // double click, which is how a roll is entered. A player without a mouse
 // enters it with Enter or Space once it has the focus, and a screen reader
 // through its "Enter roll" action; all three end in DoubleClicked.
-class ScoreCellLabel : public QLabel {
+class ScoreCellLabel : public PlainTextLabel {
     Q_OBJECT
 public:
     // What a screen reader offers to do with a cell.
