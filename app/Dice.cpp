@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -191,9 +192,11 @@ void TfrmFivaro::ConnectGame() {
     connect(game_.get(), &Game::TabSelected, this, [this](int index) { tabs_->Select(index); });
     connect(game_.get(), &Game::CardShown, this, [this](int index) {
         pnlScoreCard->ShowCard(game_->Players().Card(index));
-        // Repaint at once rather than running pending input: a queued click
-        // must not be handled in the middle of an entry or a change of turn.
-        pnlScoreCard->repaint();
+        // On the screen at once: what the card changed is painted now, and
+        // only that. Only paint requests are delivered, no pending input: a
+        // queued click must not be handled in the middle of an entry or a
+        // change of turn.
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     });
     connect(game_.get(), &Game::CurrentPlayerChanged, this,
             [this](const QString& current, const QString& next) {
