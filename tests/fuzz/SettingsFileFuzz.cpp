@@ -85,7 +85,7 @@ Names NamesIn(std::string_view bytes) {
     constexpr std::size_t MaxKeys = 10;
     Names names;
     while (!bytes.empty() && (names.sections.size() < MaxSections || names.keys.size() < MaxKeys)) {
-        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
         const std::string_view line = TrimBlanks(bytes.substr(0, end));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         const std::size_t close = line.find(']');
@@ -125,11 +125,20 @@ void CheckIntegerRead(const std::string& value) {
                 "an integer read back from its decimal text is the same integer");
 }
 
+// One pass per section, as the program reads; a single read of one of its
+// keys must find the same.
 Values ReadAll(const IniDocument& document, const Names& names) {
     Values values;
-    for (const std::string& section : names.sections)
-        for (const std::string& key : names.keys)
-            values[{section, key}] = document.Value(section, key);
+    for (std::size_t s = 0; s < names.sections.size(); ++s) {
+        const std::string& section = names.sections[s];
+        const auto found = document.Values(section, names.keys);
+        Require(found.size() == names.keys.size(), "one value for every key asked for");
+        for (std::size_t k = 0; k < found.size(); ++k)
+            values[{section, names.keys[k]}] = found[k];
+        const std::size_t one = s % names.keys.size();
+        Require(document.Value(section, names.keys[one]) == found[one],
+                "a key reads the same alone and with others");
+    }
     return values;
 }
 
