@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the settings file's document model as the content of
 // FV.INI, reads from it as the program and a careless caller would, then writes
 // one value and erases one section, checking after each step what the next
-// read of the file (a fresh parse of the written bytes) must see.
+// read of the file (a fresh parse of the written bytes) must see. The same
+// bytes go through the text encodings, which must give back what they read.
 //
 // The whole input is the file, so a real file in the corpus is parsed exactly
 // as it stands. What is done with it (which names, which value) is steered by
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "rules/IniValues.h"
+#include "rules/TextEncoding.h"
 
 namespace {
 
@@ -154,6 +156,56 @@ void RequireSameExcept(const Values& actual, const Values& expected, std::string
     }
 }
 
+// Written here rather than taken from the rules, for the same reason as the
+// name comparison above.
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// A file the program can read is written back as the very bytes it read, and
+// whatever the program writes as UTF-16 reads back as the text it wrote.
+void CheckEncodings(const std::string& bytes, const std::string& text) {
+    using fivaro::TextEncoding;
+    if (const auto decoded = fivaro::DecodeText(bytes))
+        Require(fivaro::EncodeText(decoded->text, decoded->encoding) == bytes,
+                "a file that is read is written back as its bytes");
+    if (!IsValidUtf8(text))
+        return;
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    const std::string_view whole = text;
+    const std::string_view afterMark = whole.starts_with(Mark) ? whole.substr(Mark.size()) : whole;
+    if (afterMark.starts_with('\0'))
+        return; // such a text reads as UTF-32, and so is never read back
+    for (const TextEncoding encoding : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const auto decoded = fivaro::DecodeText(fivaro::EncodeText(text, encoding));
+        Require(decoded && (text.empty() || decoded->encoding == encoding) &&
+                    (decoded->text == text ||
+                     (!text.starts_with(Mark) && decoded->text == std::string(Mark) + text)),
+                "a text written as UTF-16 reads back as the same text");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -218,5 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Values afterErase = ReadAll(IniDocument::Parse(document.Serialize()), names);
     RequireSameExcept(afterErase, afterWrite, erased, std::nullopt, std::nullopt,
                       "an erased section is gone and every other one unchanged");
+
+    CheckEncodings(bytes, document.Serialize());
     return 0;
 }
