@@ -15,14 +15,16 @@ const QString QuickRollKey = "QuickRoll";
 } // namespace
 
 void TfrmFivaro::ReadOptions() {
-    menu_.Scoringsuggestions1->setChecked(services_.settings.ReadOption(SuggestionsKey) != 0);
+    const SectionValues options =
+        services_.settings.ReadOptions({SuggestionsKey, KeepSelectedKey, QuickRollKey});
+    menu_.Scoringsuggestions1->setChecked(options.ReadInt(SuggestionsKey, 0) != 0);
     // The file may turn the option off (another copy of the game changed it,
     // or the file can no longer be read); red names left from the last roll
     // would then stay on the new players' cards with nothing to update them.
     if (!menu_.Scoringsuggestions1->isChecked())
         ClearScoringSuggestions();
 
-    switch (services_.settings.ReadOption(KeepSelectedKey)) {
+    switch (options.ReadInt(KeepSelectedKey, 0)) {
     case 0:
         menu_.ROLLselecteddice1->setChecked(true);
         menu_.KEEPselecteddice1->setChecked(false);
@@ -41,7 +43,7 @@ void TfrmFivaro::ReadOptions() {
         break;
     }
 
-    const bool quickRoll = services_.settings.ReadOption(QuickRollKey) != 0;
+    const bool quickRoll = options.ReadInt(QuickRollKey, 0) != 0;
     menu_.QuickRoll1->setChecked(quickRoll);
     RollSteps = quickRoll ? QuickRollPasses : NormalRollPasses;
 }
@@ -81,8 +83,12 @@ void TfrmFivaro::QuickRoll1Click() {
     WriteOption(QuickRollKey, on ? 1 : 0);
 }
 
-void TfrmFivaro::ShowScoringSuggestions() { pnlScoreCard->ShowScoringSuggestions(DiceValues()); }
+void TfrmFivaro::ShowScoringSuggestions() {
+    pnlScoreCard->ShowScoringSuggestions(DiceValues());
+}
 
-void TfrmFivaro::ClearScoringSuggestions() { pnlScoreCard->ClearScoringSuggestions(); }
+void TfrmFivaro::ClearScoringSuggestions() {
+    pnlScoreCard->ClearScoringSuggestions();
+}
 
 } // namespace fivaro
