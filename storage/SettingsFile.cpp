@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "rules/TextEncoding.h"
 
 namespace fivaro {
 namespace {
@@ -62,9 +63,12 @@ std::string AsUtf8(const std::string& value) {
     return bytes.isValidUtf8() ? value : QString::fromLatin1(bytes).toStdString();
 }
 
-// The file as it is now; a missing or unreadable file reads as an empty one.
+// The file as it is now; a missing, unreadable or unintelligible file reads
+// as an empty one.
 IniDocument Load(const QString& path) {
-    return IniDocument::Parse(ReadBytes(path).value_or(std::string()));
+    std::optional<std::string> bytes = ReadBytes(path);
+    std::optional<DecodedText> text = DecodeText(std::move(bytes).value_or(std::string()));
+    return IniDocument::Parse(text ? std::move(text->text) : std::string());
 }
 
 std::vector<std::string> StdKeys(const QStringList& keys) {
@@ -204,17 +208,24 @@ std::optional<QString> SettingsFile::Change(const std::function<void(SettingsCha
     if (!Lock(lock, lockWait_))
         return refused;
 
-    std::optional<std::string> bytes;
+    DecodedText text;
     if (QFileInfo::exists(path_)) {
-        // A file that is there but cannot be read would be replaced by one
-        // holding only this change: refuse instead of losing its content.
-        bytes = ReadBytes(path_);
+        // A file that is there but cannot be read, or not be written back as
+        // it was, would be replaced by one holding less: refuse instead.
+        std::optional<std::string> bytes = ReadBytes(path_);
         if (!bytes)
             return refused;
+        std::optional<DecodedText> decoded = DecodeText(std::move(*bytes));
+        if (!decoded)
+            return refused;
+        text = std::move(*decoded);
     }
-    SettingsChange edit(IniDocument::Parse(std::move(bytes).value_or(std::string())));
+    SettingsChange edit(IniDocument::Parse(std::move(text.text)));
     change(edit);
-    return Save(path_, edit.document_.Serialize()) ? std::nullopt : std::optional(refused);
+    const std::string& written = edit.document_.Serialize();
+    if (text.encoding == TextEncoding::Bytes)
+        return Save(path_, written) ? std::nullopt : std::optional(refused);
+    return Save(path_, EncodeText(written, text.encoding)) ? std::nullopt : std::optional(refused);
 }
 
 std::optional<QString> SettingsFile::WriteText(const QString& section, const QString& key,

@@ -61,6 +61,11 @@ private:
 // read to its replacement, so that two copies of the game never both read the
 // old file and each write its own new one over the other's; it then replaces
 // the whole file atomically, so a crash leaves either the old or the new file.
+//
+// The file is read in UTF-8 (or an 8-bit code page) or in UTF-16, with any of
+// CR LF, CR and LF as line ends, and written back in its own encoding and with
+// its own line ends. A file that cannot be read and written back exactly is
+// never written (std::nullopt from DecodeText).
 class SettingsFile {
 public:
     // How long a change waits for another copy of the game to finish its own.
@@ -82,8 +87,8 @@ public:
     // Reads the file once under the lock, lets `change` read and edit it, and
     // replaces the file with the result. std::nullopt on success, or the
     // message "Unable to write to <path>" when the lock cannot be had within
-    // the lock wait, the file is there but cannot be read, or the system
-    // refuses the write; the file is then left as it was.
+    // the lock wait, the file is there but cannot be read or understood, or
+    // the system refuses the write; the file is then left as it was.
     [[nodiscard]] std::optional<QString> Change(const std::function<void(SettingsChange&)>& change);
 
     // Each one change of its own.
