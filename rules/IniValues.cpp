@@ -171,14 +171,44 @@ public:
         return bytes_.substr(line.begin, line.end - line.begin);
     }
 
-    // Calls visit(line, info) for every line from the first, until it returns false.
-    template <typename Visit> void Each(Visit visit) const {
-        for (std::size_t at = First(); More(at);) {
-            const Line line = At(at);
-            if (!visit(line, Classify(Text(line))))
-                return;
-            at = line.next;
+    // The start of the next line at or after `from`, itself the start of a
+    // line, that may be a header: whose first byte after its marks and blanks
+    // is "[". Lines without a "[" are passed over by memchr, not one by one, so
+    // finding a section costs little however many lines stand before it.
+    std::optional<std::size_t> NextBracketLine(std::size_t from) const {
+        while (from < bytes_.size()) {
+            const void* hit = std::memchr(bytes_.data() + from, '[', bytes_.size() - from);
+            if (!hit)
+                return std::nullopt;
+            const auto bracket =
+                static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data());
+            // Back over what Classify reads past: blanks after any marks.
+            std::size_t start = bracket;
+            while (start > 0 && (bytes_[start - 1] == ' ' || bytes_[start - 1] == '\t'))
+                --start;
+            while (start >= ByteOrderMark.size() &&
+                   bytes_.substr(start - ByteOrderMark.size(), ByteOrderMark.size()) ==
+                       ByteOrderMark)
+                start -= ByteOrderMark.size();
+            if (start <= First())
+                return First();
+            if (bytes_[start - 1] == '\n' || bytes_[start - 1] == '\r')
+                return start;
+            from = bracket + 1;
         }
+        return std::nullopt;
+    }
+
+    // The next header line at or after `from`, the start of a line.
+    std::optional<Line> NextHeader(std::size_t from, LineInfo& info) const {
+        for (std::optional<std::size_t> at = NextBracketLine(from); at;) {
+            const Line line = At(*at);
+            info = Classify(Text(line));
+            if (info.kind == LineKind::Header)
+                return line;
+            at = NextBracketLine(line.next);
+        }
+        return std::nullopt;
     }
 
 private:
@@ -212,7 +242,8 @@ private:
 };
 
 // Where the first section of a name stands: its header line, and its key lines
-// for some names (the first of each), with the last key line of the section.
+// for some names (the first of each). Only when some of them are missing is the
+// section read to its end, for its last key line, after which they are added.
 struct SectionPlaces {
     std::optional<Line> header;
     std::optional<Line> lastKey;
@@ -225,24 +256,40 @@ SectionPlaces FindSection(const Lines& lines, std::string_view section,
     SectionPlaces places;
     places.keys.resize(keys.size());
     places.valueStarts.resize(keys.size());
-    lines.Each([&](const Line& line, const LineInfo& info) {
-        if (info.kind == LineKind::Header) {
-            if (places.header)
-                return false;
-            if (SameIniName(info.name, section))
-                places.header = line;
-            return true;
-        }
-        if (!places.header || info.kind != LineKind::Key)
-            return true;
+    LineInfo info;
+    for (std::size_t at = lines.First(); !places.header;) {
+        const std::optional<Line> header = lines.NextHeader(at, info);
+        if (!header)
+            return places;
+        if (SameIniName(info.name, section))
+            places.header = header;
+        at = header->next;
+    }
+
+    // A name of another length is no key asked for, which most lines of a
+    // large section show at a glance.
+    std::uint64_t lengths = 0;
+    for (std::string_view key : keys)
+        lengths |= std::uint64_t{1} << std::min<std::size_t>(key.size(), 63);
+    std::size_t missing = keys.size();
+    for (std::size_t at = places.header->next; lines.More(at) && missing > 0;) {
+        const Line line = lines.At(at);
+        at = line.next;
+        info = Classify(lines.Text(line));
+        if (info.kind == LineKind::Header)
+            break;
+        if (info.kind != LineKind::Key)
+            continue;
         places.lastKey = line;
+        if ((lengths >> std::min<std::size_t>(info.name.size(), 63) & 1) == 0)
+            continue;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (!places.keys[i] && SameIniName(info.name, keys[i])) {
                 places.keys[i] = line;
                 places.valueStarts[i] = info.valueStart;
+                --missing;
             }
-        return true;
-    });
+    }
     return places;
 }
 
@@ -387,7 +434,9 @@ void IniDocument::SetValues(std::string_view section,
     } else {
         if (bytes_.size() > lines.First() && bytes_.back() != '\n' && bytes_.back() != '\r')
             added += newLine_;
-        added += "[" + std::string(section) + "]";
+        added += '[';
+        added += section;
+        added += ']';
         added += newLine_;
     }
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -436,22 +485,34 @@ void IniDocument::SetValues(std::string_view section,
 void IniDocument::EraseSection(std::string_view section) {
     const Lines lines(bytes_);
     std::string kept;
-    std::size_t keptFrom = 0; // the start of the run of kept lines not yet copied
-    bool erasing = false;
-    bool erased = false;
-    lines.Each([&](const Line& line, const LineInfo& info) {
-        if (info.kind == LineKind::Header)
-            erasing = SameIniName(info.name, section);
-        if (erasing && info.kind != LineKind::Other) {
-            if (!erased)
-                kept.reserve(bytes_.size());
-            kept.append(bytes_, keptFrom, line.begin - keptFrom);
-            keptFrom = line.next;
-            erased = true;
+    std::size_t keptFrom = 0; // the start of the run of kept bytes not yet copied
+    const auto erase = [&](const Line& line) {
+        if (kept.empty())
+            kept.reserve(bytes_.size());
+        kept.append(bytes_, keptFrom, line.begin - keptFrom);
+        keptFrom = line.next;
+    };
+    LineInfo info;
+    for (std::size_t at = lines.First();;) {
+        const std::optional<Line> header = lines.NextHeader(at, info);
+        if (!header)
+            break;
+        at = header->next;
+        if (!SameIniName(info.name, section))
+            continue;
+        erase(*header);
+        // Its key lines go with it; the next header is looked at again above.
+        while (lines.More(at)) {
+            const Line line = lines.At(at);
+            info = Classify(lines.Text(line));
+            if (info.kind == LineKind::Header)
+                break;
+            if (info.kind == LineKind::Key)
+                erase(line);
+            at = line.next;
         }
-        return true;
-    });
-    if (!erased)
+    }
+    if (keptFrom == 0)
         return;
     kept.append(bytes_, keptFrom);
     bytes_ = std::move(kept);

@@ -37,18 +37,20 @@ std::optional<std::string> ReadBytes(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Straight into the string: through readAll() a large file would be held
-    // twice. The file may grow while it is read, so read on until its end.
-    constexpr qint64 Chunk = 1 << 16;
-    std::string bytes;
+    // twice. There is room for the whole file and a little more, so that the
+    // string never grows by a copy, unless the file grows while it is read.
+    constexpr qint64 Slack = 1 << 16;
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0) + Slack), '\0');
     std::size_t used = 0;
-    for (qint64 want = std::max(file.size(), Chunk);; want = Chunk) {
-        bytes.resize(used + static_cast<std::size_t>(want));
-        const qint64 got = file.read(bytes.data() + used, want);
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qint64 got = file.read(bytes.data() + used, static_cast<qint64>(bytes.size() - used));
         if (got < 0)
             return std::nullopt;
-        used += static_cast<std::size_t>(got);
         if (got == 0)
             break;
+        used += static_cast<std::size_t>(got);
     }
     bytes.resize(used);
     return bytes;
