@@ -28,6 +28,11 @@ const QString OptionsSection = QStringLiteral("Options");
 // the folder.
 constexpr std::chrono::milliseconds StaleLockAge = 30s;
 
+// A copy of the game fills its lock file with its process id the moment it
+// has made it, so a lock file older than this without one was left by a copy
+// killed in between.
+constexpr std::chrono::milliseconds OwnerlessLockAge = 1s;
+
 // Only a regular file is read: a folder, a FIFO or a device such as /dev/zero
 // at the path would otherwise fail, block or never end.
 std::optional<std::string> ReadBytes(const QString& path) {
@@ -80,11 +85,6 @@ std::vector<std::string> StdKeys(const QStringList& keys) {
         converted.push_back(key.toStdString());
     return converted;
 }
-
-// A copy of the game fills its lock file with its process id the moment it
-// has made it, so a lock file older than this without one was left by a copy
-// killed in between.
-constexpr std::chrono::milliseconds OwnerlessLockAge = 1s;
 
 // Qt takes over a lock whose process is gone, but it cannot tell the process
 // of a lock file left empty, and would wait the whole StaleLockAge for it.

@@ -100,7 +100,7 @@ TEST(SharedSettings, CopiesOfTheGameOnOneFileLoseNoScoreAndNoOptionChange) {
     for (const HighScoreEntry& row : expected)
         expectedRows.push_back(RowText(row));
 
-    int lostScores = 0, strangeRows = 0, disorderedTables = 0, lostOptions = 0;
+    int wrongTables = 0, lostScores = 0, strangeRows = 0, disorderedTables = 0, lostOptions = 0;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const SettingsFile file(RoundPath(dir.path(), round));
@@ -118,11 +118,12 @@ TEST(SharedSettings, CopiesOfTheGameOnOneFileLoseNoScoreAndNoOptionChange) {
         for (int copy = 0; copy < Copies; ++copy)
             for (int game = 0; game < GamesPerCopy; ++game)
                 lostOptions += file.ReadOption(OptionKey(copy, game)) != 1;
-        if (round == 0) {
-            EXPECT_EQ(rowTexts, expectedRows);
+        if (rowTexts != expectedRows && wrongTables++ == 0) {
+            EXPECT_EQ(rowTexts, expectedRows) << "the first table that differs";
         }
     }
     const int games = Rounds * Copies * GamesPerCopy;
+    EXPECT_EQ(wrongTables, 0) << "tables other than the games played, of " << Rounds;
     EXPECT_EQ(lostScores, 0) << "of " << games << " scores";
     EXPECT_EQ(strangeRows, 0) << "rows with a name, score or date of another game, of "
                               << Rounds * HighScoreRows;
