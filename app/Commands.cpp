@@ -23,14 +23,16 @@ const QString HelpTopic = "Contents";
 } // namespace
 
 void TfrmFivaro::ReadOptions() {
-    menu_.Scoringsuggestions1->setChecked(services_.settings.ReadOption(SuggestionsKey) != 0);
+    const SectionValues options =
+        services_.settings.ReadOptions({SuggestionsKey, KeepSelectedKey, QuickRollKey});
+    menu_.Scoringsuggestions1->setChecked(options.ReadInt(SuggestionsKey, 0) != 0);
     // The file may turn the option off (another copy of the game changed it,
     // or the file can no longer be read); red names left from the last roll
     // would then stay on the new players' cards with nothing to update them.
     if (!menu_.Scoringsuggestions1->isChecked())
         game_->ClearScoringSuggestions();
 
-    switch (services_.settings.ReadOption(KeepSelectedKey)) {
+    switch (options.ReadInt(KeepSelectedKey, 0)) {
     case 0:
         menu_.ROLLselecteddice1->setChecked(true);
         menu_.KEEPselecteddice1->setChecked(false);
@@ -49,7 +51,7 @@ void TfrmFivaro::ReadOptions() {
         break;
     }
 
-    const bool quickRoll = services_.settings.ReadOption(QuickRollKey) != 0;
+    const bool quickRoll = options.ReadInt(QuickRollKey, 0) != 0;
     menu_.QuickRoll1->setChecked(quickRoll);
     game_->Dice().SetQuickRoll(quickRoll);
 }

@@ -218,19 +218,16 @@ void BM_UpdateHighScoresFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateHighScoresFullTable)->Unit(kMillisecond)->UseRealTime();
 
-// The three reads the window's ReadOptions makes when a game is about to start.
+// The one read of the three options the window's ReadOptions makes when a
+// game is about to start.
 void BM_ReadOptions(benchmark::State& state) {
-    state.SetLabel("reading all options at start-up (3 reads)");
+    state.SetLabel("reading all options at start-up (one read)");
     Guarded(state, [&] {
         ScratchSettings scratch(SampleSettings(1, 0, 1));
         const SettingsFile settings(scratch.Path());
-        const QString suggestions = "Suggestions", keepSelected = "KeepSelected",
-                      quickRoll = "QuickRoll";
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(settings.ReadOption(suggestions));
-            benchmark::DoNotOptimize(settings.ReadOption(keepSelected));
-            benchmark::DoNotOptimize(settings.ReadOption(quickRoll));
-        }
+        const QStringList keys{"Suggestions", "KeepSelected", "QuickRoll"};
+        for (auto _ : state)
+            benchmark::DoNotOptimize(settings.ReadOptions(keys).ReadInt("QuickRoll", 0));
     });
 }
 BENCHMARK(BM_ReadOptions)->Unit(kMicrosecond)->UseRealTime();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fivaro {
@@ -43,15 +44,21 @@ std::optional<std::int16_t> ParseProfileInt(std::string_view text);
 std::string EncodeProfileValue(std::string_view value);
 std::string DecodeProfileValue(std::string_view raw);
 
-// The settings file as a list of lines. A line whose trimmed text starts with
-// "[" and holds a "]" opens the section named between them; a line holding "="
-// that starts with neither "[", ";" nor "#" gives the key named before the
-// first "=" the value after it. Names are trimmed and matched with ASCII
-// letters taken without regard to case. A byte-order mark at the start of any
-// line is read past. Every other line (comments, blank lines, anything
-// unreadable, keys before the first section) is kept verbatim, and so are the
-// byte-order mark and the line endings: Serialize() gives back the parsed bytes
-// exactly until something is changed.
+// The settings file as the bytes it holds. A line ends at CR LF, at a lone CR
+// or at LF, whichever comes first, or at the end of the file. A line whose
+// trimmed text starts with "[" and holds a "]" opens the section named between
+// them; a line holding "=" that starts with neither "[", ";" nor "#" gives the
+// key named before the first "=" the value after it. Names are trimmed and
+// matched with ASCII letters taken without regard to case. Byte-order marks at
+// the start of any line are read past, however many. Every other line
+// (comments, blank lines, anything unreadable, keys before the first section)
+// is kept verbatim, and so are the byte-order mark and every line's own ending:
+// Serialize() gives back the parsed bytes exactly until something is changed,
+// and a line that is added ends as the file's first line does.
+//
+// Nothing is held per line: each member goes over the bytes once, so a file
+// of a hundred million blank lines takes no more memory than its bytes, and a
+// change builds the new bytes in one pass.
 //
 // Of several sections with one name only the first counts, and within it the
 // first of several keys with one name. Section and key names given to the
@@ -60,39 +67,33 @@ std::string DecodeProfileValue(std::string_view raw);
 // ending with a blank.
 class IniDocument {
 public:
-    static IniDocument Parse(std::string_view bytes);
+    static IniDocument Parse(std::string bytes);
 
     // The decoded value, or std::nullopt when the section or key is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The values of several keys of one section, in the order of `keys`, from
+    // one pass over the document.
+    std::vector<std::optional<std::string>> Values(std::string_view section,
+                                                   const std::vector<std::string>& keys) const;
 
     // Replaces the value of the key's line in place, or adds the key after the
     // last key of its section, or adds the section with the key at the end.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
+    // The same for several keys of one section, in one pass: the document
+    // ends as it would after one SetValue per key in the order given.
+    void SetValues(std::string_view section,
+                   const std::vector<std::pair<std::string, std::string>>& values);
 
     // Removes the header and the key lines of every section with this name.
     // Comments and other lines inside it stay, so nothing a person wrote by
     // hand is lost.
     void EraseSection(std::string_view section);
 
-    std::string Serialize() const;
+    const std::string& Serialize() const;
 
 private:
-    enum class Ending : std::uint8_t { None, Lf, CrLf };
-    struct Line {
-        std::string text; // without its line ending
-        Ending ending;
-    };
-    struct SectionRange {
-        std::size_t header;
-        std::size_t end; // the next section's header, or the number of lines
-    };
-
-    std::optional<SectionRange> FindSection(std::string_view section) const;
-    void InsertLine(std::size_t at, std::string text);
-
-    bool byteOrderMark_ = false;
-    Ending newLine_ = Ending::Lf; // the file's own style, for the lines we add
-    std::vector<Line> lines_;
+    std::string bytes_;
+    std::string_view newLine_ = "\n"; // the file's own style, for the lines we add
 };
 
 } // namespace fivaro

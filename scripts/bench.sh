@@ -4,7 +4,9 @@
 #     resident memory, against a bare Qt window; the two run alternately;
 #   - the window's actions (a roll, an entry, a tab change, ...) and the costs
 #     behind them, with Google Benchmark;
-#   - a whole eight-player game, in entries per second.
+#   - a whole eight-player game, in entries per second;
+#   - the settings file at 1, 10 and 100 MB: start-up, the options read, the High
+#     Scores dialog and a game's end, each with its peak resident memory.
 # Every figure is a median over repeated runs with its min – max spread.
 #
 #   scripts/bench.sh [runs]     runs per program and repetitions per benchmark (default 7)
@@ -21,7 +23,7 @@ build="$root/build/bench"
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" ||
     { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target startup-bench fivaro-bench >"$build/build.log" ||
+cmake --build "$build" --target startup-bench fivaro-bench settings-bench >"$build/build.log" ||
     { cat "$build/build.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
@@ -42,3 +44,6 @@ echo
 log="$build/fivaro-bench.log"
 "$build/bench/fivaro-bench" --table --no-header --benchmark_repetitions="$runs" \
     --benchmark_min_time=0.25 2>"$log" || { cat "$log" >&2; exit 1; }
+
+# At most three runs here: every run writes each file of up to 100 MB four times.
+"$build/bench/settings-bench" --no-header --runs "$((runs < 3 ? runs : 3))"

@@ -15,22 +15,30 @@ const QString EmptyName = QString::fromUtf8(EmptyHighScoreName);
 const QString EmptyDate = QString::fromUtf8(EmptyHighScoreDate);
 const QString EmptyScoreText = QString::number(EmptyHighScore);
 
-} // namespace
+// All thirty keys, so that one read of the file gives the whole table.
+const QStringList& RowKeys() {
+    static const QStringList keys = [] {
+        QStringList all;
+        for (int row = 1; row <= HighScoreRows; ++row)
+            all << Key("Name", row) << Key("Score", row) << Key("Date", row);
+        return all;
+    }();
+    return keys;
+}
 
-std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings) {
+std::vector<HighScoreEntry> Entries(const SectionValues& values) {
     std::vector<HighScoreEntry> rows;
     for (int row = 1; row <= HighScoreRows; ++row) {
         HighScoreEntry entry;
-        entry.Score = settings.ReadInt(HighScoreSection, Key("Score", row), EmptyHighScore);
-        entry.Date = settings.ReadText(HighScoreSection, Key("Date", row), EmptyDate).toStdString();
-        entry.Name = settings.ReadText(HighScoreSection, Key("Name", row), EmptyName).toStdString();
+        entry.Score = values.ReadInt(Key("Score", row), EmptyHighScore);
+        entry.Date = values.ReadText(Key("Date", row), EmptyDate).toStdString();
+        entry.Name = values.ReadText(Key("Name", row), EmptyName).toStdString();
         rows.push_back(std::move(entry));
     }
     return rows;
 }
 
-std::optional<QString> WriteHighScores(SettingsFile& settings,
-                                       const std::vector<HighScoreEntry>& rows) {
+std::vector<std::pair<QString, QString>> Keys(const std::vector<HighScoreEntry>& rows) {
     const int count = std::min(static_cast<int>(rows.size()), HighScoreRows);
     std::vector<std::pair<QString, QString>> keys;
     for (int row = 1; row <= count; ++row) {
@@ -39,15 +47,27 @@ std::optional<QString> WriteHighScores(SettingsFile& settings,
         keys.emplace_back(Key("Score", row), QString::number(entry.Score));
         keys.emplace_back(Key("Date", row), QString::fromStdString(entry.Date));
     }
-    return settings.WriteTexts(HighScoreSection, keys);
+    return keys;
+}
+
+} // namespace
+
+std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings) {
+    return Entries(settings.ReadSection(HighScoreSection, RowKeys()));
+}
+
+std::optional<QString> WriteHighScores(SettingsFile& settings,
+                                       const std::vector<HighScoreEntry>& rows) {
+    return settings.WriteTexts(HighScoreSection, Keys(rows));
 }
 
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings) {
+    const SectionValues values = settings.ReadSection(HighScoreSection, RowKeys());
     std::vector<HighScoreRowText> rows;
     for (int row = 1; row <= HighScoreRows; ++row)
-        rows.push_back({settings.ReadText(HighScoreSection, Key("Name", row), EmptyName),
-                        settings.ReadText(HighScoreSection, Key("Score", row), EmptyScoreText),
-                        settings.ReadText(HighScoreSection, Key("Date", row), EmptyDate)});
+        rows.push_back({values.ReadText(Key("Name", row), EmptyName),
+                        values.ReadText(Key("Score", row), EmptyScoreText),
+                        values.ReadText(Key("Date", row), EmptyDate)});
     return rows;
 }
 
@@ -62,9 +82,13 @@ QString HighScoreDate(const QDate& date) {
 std::optional<QString> UpdateHighScores(SettingsFile& settings,
                                         const std::vector<PlayerFinal>& players,
                                         const QDate& today) {
-    const std::vector<HighScoreEntry> merged =
-        MergeHighScores(ReadHighScores(settings), players, HighScoreDate(today).toStdString());
-    return WriteHighScores(settings, merged);
+    const std::string date = HighScoreDate(today).toStdString();
+    // The merge reads and writes in one change of the file, so that no other
+    // copy of the game writes between the rows it read and the rows it writes.
+    return settings.Change([&](SettingsChange& change) {
+        const SectionValues stored = change.ReadSection(HighScoreSection, RowKeys());
+        change.WriteTexts(HighScoreSection, Keys(MergeHighScores(Entries(stored), players, date)));
+    });
 }
 
 } // namespace fivaro

@@ -23,7 +23,8 @@ struct HighScoreRowText {
     friend bool operator==(const HighScoreRowText&, const HighScoreRowText&) = default;
 };
 
-// The ten rows as the merge sees them; missing keys read as an empty row.
+// The ten rows as the merge sees them, from one read of the file; missing keys
+// read as an empty row.
 std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings);
 
 // Writes the rows back as rows 1 to 10, key by key in the order Name, Score,
@@ -32,7 +33,8 @@ std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings);
 [[nodiscard]] std::optional<QString> WriteHighScores(SettingsFile& settings,
                                                      const std::vector<HighScoreEntry>& rows);
 
-// The ten rows as stored, with the texts an empty row shows.
+// The ten rows as stored, from one read of the file, with the texts an empty
+// row shows.
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings);
 
 [[nodiscard]] std::optional<QString> ClearHighScores(SettingsFile& settings);
@@ -42,7 +44,9 @@ std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings)
 QString HighScoreDate(const QDate& date);
 
 // Merges the final totals of a finished game into the table and rewrites all
-// thirty keys; the message of a refused write, if any.
+// thirty keys, in one change of the file: read once and written once, with no
+// other copy of the game writing in between. The message of a refused write,
+// if any; the table is then left as it was.
 [[nodiscard]] std::optional<QString> UpdateHighScores(SettingsFile& settings,
                                                       const std::vector<PlayerFinal>& players,
                                                       const QDate& today);

@@ -1,19 +1,38 @@
 #include "storage/SettingsFile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <string>
+#include <algorithm>
+#include <thread>
 
-#include "rules/IniValues.h"
+#include "rules/TextEncoding.h"
 
 namespace fivaro {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QString OptionsSection = QStringLiteral("Options");
+
+// Far longer than the slowest change takes (two seconds for a file of 100 MB),
+// so that a lock is never taken from a copy that is still writing. A lock left
+// by a copy that died on this machine is taken over at once, since its process
+// is gone; this age only matters for one left from another machine that shares
+// the folder.
+constexpr std::chrono::milliseconds StaleLockAge = 30s;
+
+// A copy of the game fills its lock file with its process id the moment it
+// has made it, so a lock file older than this without one was left by a copy
+// killed in between.
+constexpr std::chrono::milliseconds OwnerlessLockAge = 1s;
 
 // Only a regular file is read: a folder, a FIFO or a device such as /dev/zero
 // at the path would otherwise fail, block or never end.
@@ -23,10 +42,24 @@ std::optional<std::string> ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Straight into the string: through readAll() a large file would be held
+    // twice. There is room for the whole file and a little more, so that the
+    // string never grows by a copy, unless the file grows while it is read.
+    constexpr qint64 Slack = 1 << 16;
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0) + Slack), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qint64 got = file.read(bytes.data() + used, static_cast<qint64>(bytes.size() - used));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return bytes;
 }
 
 // A value that is no valid UTF-8 was saved by an editor set to an 8-bit code
@@ -38,43 +71,113 @@ std::string AsUtf8(const std::string& value) {
     return bytes.isValidUtf8() ? value : QString::fromLatin1(bytes).toStdString();
 }
 
+// The file as it is now; a missing, unreadable or unintelligible file reads
+// as an empty one.
 IniDocument Load(const QString& path) {
-    return IniDocument::Parse(ReadBytes(path).value_or(""));
+    std::optional<std::string> bytes = ReadBytes(path);
+    std::optional<DecodedText> text = DecodeText(std::move(bytes).value_or(std::string()));
+    return IniDocument::Parse(text ? std::move(text->text) : std::string());
 }
 
-template <typename Edit> std::optional<QString> Rewrite(const QString& path, Edit edit) {
-    const QString refused = QStringLiteral("Unable to write to %1").arg(path);
-    std::optional<std::string> bytes;
-    if (QFileInfo::exists(path)) {
-        // A file that is there but cannot be read would be replaced by one
-        // holding only this write: refuse instead of losing its content.
-        bytes = ReadBytes(path);
-        if (!bytes)
-            return refused;
-    }
-    IniDocument document = IniDocument::Parse(bytes.value_or(""));
-    edit(document);
-    const std::string content = document.Serialize();
+std::vector<std::string> StdKeys(const QStringList& keys) {
+    std::vector<std::string> converted;
+    converted.reserve(static_cast<std::size_t>(keys.size()));
+    for (const QString& key : keys)
+        converted.push_back(key.toStdString());
+    return converted;
+}
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return refused;
+// Qt takes over a lock whose process is gone, but it cannot tell the process
+// of a lock file left empty, and would wait the whole StaleLockAge for it.
+// removeStaleLockFile() still leaves a lock file that a live process holds
+// open and locked.
+void RemoveOwnerlessLock(const QString& lockPath) {
+    const QLockFile other(lockPath);
+    qint64 pid = 0;
+    QString host, application;
+    if (other.getLockInfo(&pid, &host, &application))
+        return;
+    const QDateTime made = QFileInfo(lockPath).lastModified();
+    if (made.isValid() && made.msecsTo(QDateTime::currentDateTime()) > OwnerlessLockAge.count())
+        QLockFile(lockPath).removeStaleLockFile();
+}
+
+// The lock is tried without Qt's own waiting, which sleeps 100 ms at the
+// first try and doubles that: another copy's change takes a few milliseconds.
+bool Lock(QLockFile& lock, std::chrono::milliseconds wait) {
+    lock.setStaleLockTime(static_cast<int>(StaleLockAge.count()));
+    const QDeadlineTimer deadline(wait);
+    std::chrono::milliseconds pause = 1ms;
+    while (!lock.tryLock(0)) {
+        // Anything but a lock held by someone else means that no lock file can
+        // be made there (a read-only or full disk), which no waiting mends.
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        // Qt guards its own taking over of a stale lock with a second lock
+        // file, which a killed copy can leave empty as well.
+        RemoveOwnerlessLock(lock.fileName());
+        RemoveOwnerlessLock(lock.fileName() + QStringLiteral(".rmlock"));
+        std::this_thread::sleep_for(
+            std::min(pause, std::chrono::milliseconds(deadline.remainingTime())));
+        pause = std::min(pause * 2, std::chrono::milliseconds(32));
+    }
+    return true;
+}
+
+bool Save(const QString& path, const std::string& content) {
     QSaveFile file(path);
     // Unbuffered, so that a write the system refuses (a full disk) fails here.
     // Through the buffer the failure would only come when commit() flushes it,
     // and Qt 6.4's commit() then still puts the short or empty temporary file
     // in the place of the old one and reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return refused;
+        return false;
     const auto size = static_cast<qint64>(content.size());
     // Without commit() the temporary file goes with `file`; the old file stays.
-    if (file.write(content.data(), size) != size || !file.commit())
-        return refused;
-    return std::nullopt;
+    return file.write(content.data(), size) == size && file.commit();
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : path_(QFileInfo(path).absoluteFilePath()) {}
+SectionValues::SectionValues(const IniDocument& document, const QString& section,
+                             const QStringList& keys)
+    : keys_(keys), values_(document.Values(section.toStdString(), StdKeys(keys))) {}
+
+const std::optional<std::string>* SectionValues::Find(const QString& key) const {
+    const qsizetype i = keys_.indexOf(key);
+    return i < 0 ? nullptr : &values_[static_cast<std::size_t>(i)];
+}
+
+QString SectionValues::ReadText(const QString& key, const QString& fallback) const {
+    const std::optional<std::string>* value = Find(key);
+    return QString::fromStdString(CutToCharacters(
+        value && *value ? AsUtf8(**value) : fallback.toStdString(), MaxProfileTextLength));
+}
+
+std::int16_t SectionValues::ReadInt(const QString& key, std::int16_t fallback) const {
+    const std::optional<std::string>* value = Find(key);
+    return value && *value ? ParseProfileInt(**value).value_or(fallback) : fallback;
+}
+
+SectionValues SettingsChange::ReadSection(const QString& section, const QStringList& keys) const {
+    return SectionValues(document_, section, keys);
+}
+
+void SettingsChange::WriteTexts(const QString& section,
+                                const std::vector<std::pair<QString, QString>>& values) {
+    std::vector<std::pair<std::string, std::string>> converted;
+    converted.reserve(values.size());
+    for (const auto& [key, value] : values)
+        converted.emplace_back(key.toStdString(), value.toStdString());
+    document_.SetValues(section.toStdString(), converted);
+}
+
+void SettingsChange::EraseSection(const QString& section) {
+    document_.EraseSection(section.toStdString());
+}
+
+SettingsFile::SettingsFile(QString path, std::chrono::milliseconds lockWait)
+    : path_(QFileInfo(path).absoluteFilePath()), lockWait_(lockWait) {}
 
 QString SettingsFile::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -85,26 +188,53 @@ const QString& SettingsFile::Path() const {
     return path_;
 }
 
+SectionValues SettingsFile::ReadSection(const QString& section, const QStringList& keys) const {
+    return SectionValues(Load(path_), section, keys);
+}
+
 QString SettingsFile::ReadText(const QString& section, const QString& key,
                                const QString& fallback) const {
-    const std::optional<std::string> value =
-        Load(path_).Value(section.toStdString(), key.toStdString());
-    return QString::fromStdString(
-        CutToCharacters(value ? AsUtf8(*value) : fallback.toStdString(), MaxProfileTextLength));
+    return ReadSection(section, {key}).ReadText(key, fallback);
 }
 
 std::int16_t SettingsFile::ReadInt(const QString& section, const QString& key,
                                    std::int16_t fallback) const {
-    const std::optional<std::string> value =
-        Load(path_).Value(section.toStdString(), key.toStdString());
-    return value ? ParseProfileInt(*value).value_or(fallback) : fallback;
+    return ReadSection(section, {key}).ReadInt(key, fallback);
+}
+
+std::optional<QString> SettingsFile::Change(const std::function<void(SettingsChange&)>& change) {
+    const QString refused =
+        QCoreApplication::translate("fivaro::SettingsFile", "Unable to write to %1").arg(path_);
+    // The lock lives beside the file, so the folder must be there first.
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return refused;
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!Lock(lock, lockWait_))
+        return refused;
+
+    DecodedText text;
+    if (QFileInfo::exists(path_)) {
+        // A file that is there but cannot be read, or not be written back as
+        // it was, would be replaced by one holding less: refuse instead.
+        std::optional<std::string> bytes = ReadBytes(path_);
+        if (!bytes)
+            return refused;
+        std::optional<DecodedText> decoded = DecodeText(std::move(*bytes));
+        if (!decoded)
+            return refused;
+        text = std::move(*decoded);
+    }
+    SettingsChange edit(IniDocument::Parse(std::move(text.text)));
+    change(edit);
+    const std::string& written = edit.document_.Serialize();
+    if (text.encoding == TextEncoding::Bytes)
+        return Save(path_, written) ? std::nullopt : std::optional(refused);
+    return Save(path_, EncodeText(written, text.encoding)) ? std::nullopt : std::optional(refused);
 }
 
 std::optional<QString> SettingsFile::WriteText(const QString& section, const QString& key,
                                                const QString& value) {
-    return Rewrite(path_, [&](IniDocument& document) {
-        document.SetValue(section.toStdString(), key.toStdString(), value.toStdString());
-    });
+    return WriteTexts(section, {{key, value}});
 }
 
 std::optional<QString> SettingsFile::WriteInt(const QString& section, const QString& key,
@@ -115,19 +245,19 @@ std::optional<QString> SettingsFile::WriteInt(const QString& section, const QStr
 std::optional<QString>
 SettingsFile::WriteTexts(const QString& section,
                          const std::vector<std::pair<QString, QString>>& values) {
-    return Rewrite(path_, [&](IniDocument& document) {
-        for (const auto& [key, value] : values)
-            document.SetValue(section.toStdString(), key.toStdString(), value.toStdString());
-    });
+    return Change([&](SettingsChange& change) { change.WriteTexts(section, values); });
 }
 
 std::optional<QString> SettingsFile::EraseSection(const QString& section) {
-    return Rewrite(path_,
-                   [&](IniDocument& document) { document.EraseSection(section.toStdString()); });
+    return Change([&](SettingsChange& change) { change.EraseSection(section); });
+}
+
+SectionValues SettingsFile::ReadOptions(const QStringList& keys) const {
+    return ReadSection(OptionsSection, keys);
 }
 
 std::int16_t SettingsFile::ReadOption(const QString& key) const {
-    return ReadInt(OptionsSection, key, 0);
+    return ReadOptions({key}).ReadInt(key, 0);
 }
 
 std::optional<QString> SettingsFile::WriteOption(const QString& key, std::int16_t value) {

@@ -17,7 +17,8 @@
 namespace fivaro {
 namespace {
 
-const QString ClearQuestion = "Are you sure you want to delete all previous high scores?";
+constexpr char ClearQuestion[] = QT_TRANSLATE_NOOP(
+    "fivaro::TfrmTop10", "Are you sure you want to delete all previous high scores?");
 
 constexpr int ClientWidth = 347;
 constexpr int ClientHeight = 295;
@@ -25,22 +26,12 @@ constexpr int PanelHeight = 41;
 constexpr std::array<int, HighScoreRows> RowTops{32, 48, 64, 80, 96, 111, 127, 143, 159, 175};
 constexpr int RowHeight = 16;
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setFixedSize(geometry.size());
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
 // A cell of the table: the texts come from the settings file, which anyone can
 // edit, so they are never read as markup and never resize the row.
 QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int top,
                 Qt::Alignment align) {
-    QLabel* label = AddLabel(parent, QString(), QRect(left, top, width, RowHeight), align);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(look::Arial(13));
+    QLabel* label = PlacedLabel(parent, name, QRect(left, top, width, RowHeight), look::Arial(13),
+                                {}, align | Qt::AlignVCenter);
     SetTextColor(*label, look::clBlack);
     return label;
 }
@@ -99,23 +90,25 @@ QIcon ClearIcon() {
 TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), settings_(settings), boxes_(boxes) {
     setObjectName("frmTop10");
-    setWindowTitle("High Scores!");
+    setWindowTitle(tr("High Scores!"));
     setFixedSize(ClientWidth, ClientHeight);
     move(158, 33);
     setFont(look::SystemFont());
 
     QFrame* Panel1 = AddPanel(this, QRect(0, 0, ClientWidth, PanelHeight), 2);
     Panel1->setObjectName("Panel1");
-    QLabel* title = AddLabel(Panel1, "Fivaro Hall Of Fame", Panel1->rect(), Qt::AlignHCenter);
-    title->setFont(look::Arial(29, look::Style::Bold));
+    QLabel* title = PlacedLabel(Panel1, {}, Panel1->rect(), look::Arial(29, look::Style::Bold),
+                                tr("Fivaro Hall Of Fame"), Qt::AlignHCenter | Qt::AlignVCenter);
     SetTextColor(*title, look::clRed);
 
     auto* tableArea = new QWidget(this);
     tableArea->setGeometry(0, PanelHeight, ClientWidth, ClientHeight - 2 * PanelHeight);
     QFrame* table = AddPanel(tableArea, QRect(10, 9, 327, 195), 1);
 
-    for (auto [text, left] : {std::pair{"Player", 69}, {"Score", 167}, {"Date", 258}}) {
-        auto* heading = new QLabel(text, table);
+    for (auto [text, left] : {std::pair{QT_TR_NOOP("Player"), 69},
+                              {QT_TR_NOOP("Score"), 167},
+                              {QT_TR_NOOP("Date"), 258}}) {
+        auto* heading = new QLabel(tr(text), table);
         heading->setFont(look::Arial(16, look::Style::Bold));
         SetTextColor(*heading, look::clBlue);
         heading->adjustSize();
@@ -129,7 +122,8 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     for (int row = 0; row < HighScoreRows; ++row) {
         const int top = RowTops[static_cast<std::size_t>(row)];
         const QString number = QString::number(row + 1);
-        AddLabel(table, number, QRect(14, top, 35, RowHeight), Qt::AlignHCenter);
+        PlacedLabel(table, {}, QRect(14, top, 35, RowHeight), look::SystemFont(), number,
+                    Qt::AlignHCenter | Qt::AlignVCenter);
         const auto i = static_cast<std::size_t>(row);
         Player[i] = AddCell(table, "Player" + number, 67, 89, top, Qt::AlignLeft);
         Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);
@@ -140,14 +134,14 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
         AddPanel(this, QRect(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight), 1);
     Panel2->setObjectName("Panel2");
 
-    ClearBtn = new QPushButton(ClearIcon(), "Clear High Scores", Panel2);
+    ClearBtn = new QPushButton(ClearIcon(), tr("Clear High Scores"), Panel2);
     ClearBtn->setObjectName("ClearBtn");
     ClearBtn->setGeometry(11, 4, 161, 33);
     // Enter closes the dialog; clearing the table takes a deliberate press.
     ClearBtn->setAutoDefault(false);
     connect(ClearBtn, &QPushButton::clicked, this, &TfrmTop10::ClearBtnClick);
 
-    OkBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", Panel2);
+    OkBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), Panel2);
     OkBtn->setObjectName("OkBtn");
     OkBtn->setGeometry(176, 4, 161, 33);
     OkBtn->setDefault(true);
@@ -166,7 +160,7 @@ void TfrmTop10::RefillHighScores() {
 }
 
 void TfrmTop10::ClearBtnClick() {
-    if (!boxes_.Confirm(ClearQuestion))
+    if (!boxes_.Confirm(tr(ClearQuestion)))
         return;
     if (auto error = ClearHighScores(settings_)) {
         boxes_.Error(*error);

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>fivaro::Category</name>
@@ -355,6 +354,13 @@ Erwartetes Endergebnis: %2.</translation>
     </message>
 </context>
 <context>
+    <name>fivaro::SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 lässt sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::TMhDice</name>
     <message>
         <source>Click or press Space to mark this die</source>
@@ -435,19 +441,19 @@ Erwartetes Endergebnis: %2.</translation>
         <translation>&amp;Wurf %1</translation>
     </message>
     <message>
-        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select &quot;KEEP selected dice&quot; on the Options menu!</source>
+        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select "KEEP selected dice" on the Options menu!</source>
         <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
     </message>
     <message>
-        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose &quot;ROLL selected dice&quot; on the Options menu!</source>
+        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose "ROLL selected dice" on the Options menu!</source>
         <translation>Du kannst nicht würfeln, weil alle Würfel markiert sind und du gewählt hast, markierte Würfel zu BEHALTEN.  Wenn du markierte Würfel lieber WÜRFELN möchtest, wähle im Menü Optionen „Markierte Würfel WÜRFELN“!</translation>
     </message>
     <message>
-        <source>You aren&apos;t on your scorecard!  Please select your own card before trying to score your roll.</source>
+        <source>You aren't on your scorecard!  Please select your own card before trying to score your roll.</source>
         <translation>Das ist nicht deine Karte!  Bitte wähle deine eigene Karte, bevor du deinen Wurf einträgst.</translation>
     </message>
     <message>
-        <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
+        <source>You haven't even rolled yet!  You can't score until you roll the dice!</source>
         <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
     </message>
     <message>
@@ -474,7 +480,7 @@ Erwartetes Endergebnis: %2.</translation>
         <translation>Ein neues Spiel beginnen...</translation>
     </message>
     <message>
-        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the &quot;Start Game&quot; button. </source>
+        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the "Start Game" button. </source>
         <translation>Tippe den Namen jeder Person, die mitspielen möchte, in das Feld unten (nach jedem Namen die Eingabetaste drücken).  Die Namen erscheinen als Reiter am Spielblock.  Sind alle eingetragen, drücke „Spiel starten“. </translation>
     </message>
     <message>
@@ -527,6 +533,41 @@ Erwartetes Endergebnis: %2.</translation>
     <message>
         <source>each had a score of</source>
         <translation>hatten je</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmTop10</name>
+    <message>
+        <source>Are you sure you want to delete all previous high scores?</source>
+        <translation>Möchtest du wirklich alle bisherigen Bestwerte löschen?</translation>
+    </message>
+    <message>
+        <source>High Scores!</source>
+        <translation>Bestenliste!</translation>
+    </message>
+    <message>
+        <source>Fivaro Hall Of Fame</source>
+        <translation>Fivaro-Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Clear High Scores</source>
+        <translation>Bestenliste löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the settings file's document model as the content of
 // FV.INI, reads from it as the program and a careless caller would, then writes
 // one value and erases one section, checking after each step what the next
-// read of the file (a fresh parse of the written bytes) must see.
+// read of the file (a fresh parse of the written bytes) must see. The same
+// bytes go through the text encodings, which must give back what they read.
 //
 // The whole input is the file, so a real file in the corpus is parsed exactly
 // as it stands. What is done with it (which names, which value) is steered by
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "rules/IniValues.h"
+#include "rules/TextEncoding.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ Names NamesIn(std::string_view bytes) {
     constexpr std::size_t MaxKeys = 10;
     Names names;
     while (!bytes.empty() && (names.sections.size() < MaxSections || names.keys.size() < MaxKeys)) {
-        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
         const std::string_view line = TrimBlanks(bytes.substr(0, end));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         const std::size_t close = line.find(']');
@@ -125,11 +127,20 @@ void CheckIntegerRead(const std::string& value) {
                 "an integer read back from its decimal text is the same integer");
 }
 
+// One pass per section, as the program reads; a single read of one of its
+// keys must find the same.
 Values ReadAll(const IniDocument& document, const Names& names) {
     Values values;
-    for (const std::string& section : names.sections)
-        for (const std::string& key : names.keys)
-            values[{section, key}] = document.Value(section, key);
+    for (std::size_t s = 0; s < names.sections.size(); ++s) {
+        const std::string& section = names.sections[s];
+        const auto found = document.Values(section, names.keys);
+        Require(found.size() == names.keys.size(), "one value for every key asked for");
+        for (std::size_t k = 0; k < found.size(); ++k)
+            values[{section, names.keys[k]}] = found[k];
+        const std::size_t one = s % names.keys.size();
+        Require(document.Value(section, names.keys[one]) == found[one],
+                "a key reads the same alone and with others");
+    }
     return values;
 }
 
@@ -142,6 +153,56 @@ void RequireSameExcept(const Values& actual, const Values& expected, std::string
         const bool touched =
             SameAsciiFolded(names.first, section) && (!key || SameAsciiFolded(names.second, *key));
         Require(value == (touched ? changed : expected.at(names)), property);
+    }
+}
+
+// Written here rather than taken from the rules, for the same reason as the
+// name comparison above.
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// A file the program can read is written back as the very bytes it read, and
+// whatever the program writes as UTF-16 reads back as the text it wrote.
+void CheckEncodings(const std::string& bytes, const std::string& text) {
+    using fivaro::TextEncoding;
+    if (const auto decoded = fivaro::DecodeText(bytes))
+        Require(fivaro::EncodeText(decoded->text, decoded->encoding) == bytes,
+                "a file that is read is written back as its bytes");
+    if (!IsValidUtf8(text))
+        return;
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    const std::string_view whole = text;
+    const std::string_view afterMark = whole.starts_with(Mark) ? whole.substr(Mark.size()) : whole;
+    if (afterMark.starts_with('\0'))
+        return; // such a text reads as UTF-32, and so is never read back
+    for (const TextEncoding encoding : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const auto decoded = fivaro::DecodeText(fivaro::EncodeText(text, encoding));
+        Require(decoded && (text.empty() || decoded->encoding == encoding) &&
+                    (decoded->text == text ||
+                     (!text.starts_with(Mark) && decoded->text == std::string(Mark) + text)),
+                "a text written as UTF-16 reads back as the same text");
     }
 }
 
@@ -209,5 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Values afterErase = ReadAll(IniDocument::Parse(document.Serialize()), names);
     RequireSameExcept(afterErase, afterWrite, erased, std::nullopt, std::nullopt,
                       "an erased section is gone and every other one unchanged");
+
+    CheckEncodings(bytes, document.Serialize());
     return 0;
 }

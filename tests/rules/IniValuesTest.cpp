@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <random>
 
@@ -15,6 +16,19 @@ std::string Repeat(std::string_view piece, int times) {
     for (int i = 0; i < times; ++i)
         text += piece;
     return text;
+}
+
+struct Lookup {
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;
+};
+
+void ExpectValues(const IniDocument& document, std::initializer_list<Lookup> lookups) {
+    for (const Lookup& lookup : lookups) {
+        SCOPED_TRACE(std::string(lookup.section) + "/" + lookup.key);
+        EXPECT_EQ(document.Value(lookup.section, lookup.key), lookup.expected);
+    }
 }
 
 } // namespace
@@ -202,30 +216,37 @@ TEST(IniDocument, FindsTheFirstMatchingSectionAndKeyWithoutRegardToCase) {
                                                     "Name3=in the second Top10\r\n"
                                                     "[Empty]\r\n"
                                                     "Last=no line end");
-    struct Case {
-        const char* section;
-        const char* key;
-        std::optional<std::string> expected;
-    };
-    const Case cases[] = {
-        {"Top10", "Name1", "Ann"},
-        {"TOP10", "name1", "Ann"},
-        {"Top10", "Date1", "Mar 07, 1996"},
-        {"Top10", "Score1", ""},
-        {"Top10", "Name2", std::nullopt},
-        {"Top10", "Name3", std::nullopt}, // only the first section of a name counts
-        {"Top10", "Early", std::nullopt},
-        {"Top10", "", std::nullopt},
-        {"Options", "Suggestions", "1"},
-        {"Options", "QuickRoll", "1"}, // "[Options" opens no section
-        {"Options", "Name1", std::nullopt},
-        {"Empty", "Last", "no line end"},
-        {"Missing", "Name1", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        EXPECT_EQ(document.Value(c.section, c.key), c.expected);
-    }
+    ExpectValues(document,
+                 {
+                     {"Top10", "Name1", "Ann"},
+                     {"TOP10", "name1", "Ann"},
+                     {"Top10", "Date1", "Mar 07, 1996"},
+                     {"Top10", "Score1", ""},
+                     {"Top10", "Name2", std::nullopt},
+                     {"Top10", "Name3", std::nullopt}, // only the first section of a name counts
+                     {"Top10", "Early", std::nullopt},
+                     {"Top10", "", std::nullopt},
+                     {"Options", "Suggestions", "1"},
+                     {"Options", "QuickRoll", "1"}, // "[Options" opens no section
+                     {"Options", "Name1", std::nullopt},
+                     {"Empty", "Last", "no line end"},
+                     {"Missing", "Name1", std::nullopt},
+                 });
+}
+
+TEST(IniDocument, CrLfLoneCrAndLfAllEndALine) {
+    const IniDocument document = IniDocument::Parse("[Options]\rQuickRoll=1\r"
+                                                    "[Top10]\r\nName1=Ann\r\n"
+                                                    "Name2=Bob\n"
+                                                    "Name3=Cid\r\r\n"
+                                                    "Name4=Di\n\r"
+                                                    "[Last]\rk=no line end");
+    ExpectValues(document, {{"Options", "QuickRoll", "1"},
+                            {"Top10", "Name1", "Ann"},
+                            {"Top10", "Name2", "Bob"},
+                            {"Top10", "Name3", "Cid"},
+                            {"Top10", "Name4", "Di"},
+                            {"Last", "k", "no line end"}});
 }
 
 TEST(IniDocument, SetValueChangesOneLineOrAddsTheKeyWhereItBelongs) {
@@ -253,6 +274,10 @@ TEST(IniDocument, SetValueChangesOneLineOrAddsTheKeyWhereItBelongs) {
         {"ends the last key line first", "[A]\nk=1", "A", "j", "1", "[A]\nk=1\nj=1\n"},
         {"starts an empty file", "", "A", "k", "1", "[A]\nk=1\n"},
         {"keeps CRLF", "[B]\r\nx=1\r\n", "A", "k", "1", "[B]\r\nx=1\r\n[A]\r\nk=1\r\n"},
+        {"reads a lone CR as a line end", "[A]\rk=1\r", "A", "j", "2", "[A]\rk=1\rj=2\r"},
+        {"keeps a lone CR", "[B]\rx=1", "A", "k", "1", "[B]\rx=1\r[A]\rk=1\r"},
+        {"adds lines with the first line's ending", "[A]\r\nk=1\rj=2\n", "A", "x", "3",
+         "[A]\r\nk=1\rj=2\nx=3\r\n"},
         {"keeps the byte-order mark", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "2",
          "\xEF\xBB\xBF[A]\nk=2\n"},
         {"quotes a value with blanks", "[A]\nk=1\n", "A", "k", " --- ", "[A]\nk=\" --- \"\n"},
@@ -291,55 +316,119 @@ TEST(IniDocument, EraseSectionRemovesItsHeaderAndKeysOnly) {
     }
 }
 
-TEST(IniDocument, AByteOrderMarkInsideTheFileReadsTheSameBeforeAndAfterAnErase) {
-    // Two files pasted together: the second one's mark now stands mid-file.
-    IniDocument document =
-        IniDocument::Parse("[Top10]\nName1=Ann\n\xEF\xBB\xBF[Options]\nQuickRoll=1\n");
-    EXPECT_EQ(document.Value("Options", "QuickRoll"), "1");
-    document.EraseSection("Top10");
-    EXPECT_EQ(IniDocument::Parse(document.Serialize()).Value("Options", "QuickRoll"), "1");
+// A line reads the same wherever it stands: an erase that makes it the first
+// line of the file must not make it a header, a key or a comment.
+TEST(IniDocument, ByteOrderMarksInsideTheFileReadTheSameBeforeAndAfterAnErase) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* erased;
+        const char* section;
+        const char* key;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        // Two files pasted together: the second one's mark now stands mid-file.
+        {"a pasted file's mark", "[Top10]\nName1=Ann\n\xEF\xBB\xBF[Options]\nQuickRoll=1\n",
+         "Top10", "Options", "QuickRoll", "1"},
+        {"two marks before a header",
+         "[s]\n\xEF\xBB\xBF\xEF\xBB\xBF[Top10]\nName1=Ann\n[Top10]\nName1=Bob\n", "s", "Top10",
+         "Name1", "Ann"},
+        {"two marks after the file's own",
+         "\xEF\xBB\xBF[s]\n\xEF\xBB\xBF\xEF\xBB\xBF[Top10]\nName1=Ann\n", "s", "Top10", "Name1",
+         "Ann"},
+        {"a mark before a comment", "[s]\n\xEF\xBB\xBF\xEF\xBB\xBF;[Top10]\n[Top10]\nName1=Ann\n",
+         "s", "Top10", "Name1", "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniDocument document = IniDocument::Parse(c.bytes);
+        EXPECT_EQ(document.Value(c.section, c.key), c.expected);
+        document.EraseSection(c.erased);
+        EXPECT_EQ(IniDocument::Parse(document.Serialize()).Value(c.section, c.key), c.expected);
+    }
 }
 
 // Documents and values stitched from the pieces that matter to the format, so
 // that odd combinations turn up that no hand-written case thought of.
-TEST(IniDocument, AnyDocumentKeepsEveryOtherValueWhenOneChanges) {
-    const std::string_view pieces[] = {"[A]", "[a]", "[B]",  "k",  "K", "j",        "=",   "=",
-                                       "\n",  "\n",  "\r\n", "\r", " ", "\t",       ";",   "#",
-                                       "\"",  "\\",  "x",    "[",  "]", "\xC3\xA4", "\0"sv};
-    const std::string_view names[] = {"A", "B", "k", "j"};
-    std::mt19937 random(20240601);
-    auto stitch = [&](int count) {
-        std::string text;
-        std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
-        for (int i = 0; i < count; ++i)
-            text += pieces[piece(random)];
-        return text;
-    };
-    auto values = [&](const IniDocument& document) {
-        std::map<std::string, std::optional<std::string>> found;
-        for (std::string_view section : {"A", "B"})
-            for (std::string_view key : {"k", "j"})
-                found[std::string(section) + "/" + std::string(key)] = document.Value(section, key);
-        return found;
-    };
+class Stitcher {
+public:
+    explicit Stitcher(unsigned seed) : random_(seed) {}
 
+    std::string Stitch(int maxPieces) {
+        static constexpr std::string_view Pieces[] = {
+            "[A]", "[a]", "[B]",  "k",  "K", "j",        "=",    "=",
+            "\n",  "\n",  "\r\n", "\r", " ", "\t",       ";",    "#",
+            "\"",  "\\",  "x",    "[",  "]", "\xC3\xA4", "\0"sv, "\xEF\xBB\xBF"};
+        std::uniform_int_distribution<std::size_t> piece(0, std::size(Pieces) - 1);
+        std::string text;
+        for (int i = Number(0, maxPieces); i > 0; --i)
+            text += Pieces[piece(random_)];
+        return text;
+    }
+    std::string_view Pick(std::initializer_list<std::string_view> names) {
+        return names.begin()[random_() % names.size()];
+    }
+    int Number(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+private:
+    std::mt19937 random_;
+};
+
+std::map<std::string, std::optional<std::string>> ValuesOf(const IniDocument& document) {
+    std::map<std::string, std::optional<std::string>> found;
+    for (std::string_view section : {"A", "B"})
+        for (std::string_view key : {"k", "j"})
+            found[std::string(section) + "/" + std::string(key)] = document.Value(section, key);
+    return found;
+}
+
+TEST(IniDocument, AnyDocumentKeepsEveryOtherValueWhenOneChanges) {
+    Stitcher stitcher(20240601);
     for (int round = 0; round < 500; ++round) {
-        const std::string bytes = stitch(std::uniform_int_distribution(0, 40)(random));
-        const std::string value = stitch(std::uniform_int_distribution(0, 6)(random));
+        const std::string bytes = stitcher.Stitch(40);
+        const std::string value = stitcher.Stitch(6);
         SCOPED_TRACE("document: " + bytes + " value: " + value);
         IniDocument document = IniDocument::Parse(bytes);
         ASSERT_EQ(document.Serialize(), bytes);
-        auto expected = values(document);
+        auto expected = ValuesOf(document);
 
-        const std::string_view section = names[random() % 2];
-        const std::string_view key = names[2 + random() % 2];
+        const std::string_view section = stitcher.Pick({"A", "B"});
+        const std::string_view key = stitcher.Pick({"k", "j"});
         document.SetValue(section, key, value);
         expected[std::string(section) + "/" + std::string(key)] = value;
-        EXPECT_EQ(values(IniDocument::Parse(document.Serialize())), expected);
+        EXPECT_EQ(ValuesOf(IniDocument::Parse(document.Serialize())), expected);
 
         document.EraseSection(section);
         for (std::string_view other : {"k", "j"})
             expected[std::string(section) + "/" + std::string(other)] = std::nullopt;
-        EXPECT_EQ(values(IniDocument::Parse(document.Serialize())), expected);
+        EXPECT_EQ(ValuesOf(IniDocument::Parse(document.Serialize())), expected);
+    }
+}
+
+// The program reads and writes the thirty keys of the table at once; that
+// must come to what one key at a time would.
+TEST(IniDocument, SeveralKeysAtOnceReadAndWriteAsOneAtATime) {
+    Stitcher stitcher(20251224);
+    for (int round = 0; round < 500; ++round) {
+        const std::string bytes = stitcher.Stitch(40);
+        SCOPED_TRACE("document: " + bytes);
+        IniDocument together = IniDocument::Parse(bytes);
+        IniDocument oneByOne = IniDocument::Parse(bytes);
+        const std::string_view section = stitcher.Pick({"A", "B"});
+
+        const std::vector<std::string> keys{"k", "j", "K"};
+        const auto values = together.Values(section, keys);
+        ASSERT_EQ(values.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(values[i], oneByOne.Value(section, keys[i])) << keys[i];
+
+        std::vector<std::pair<std::string, std::string>> written;
+        for (int i = stitcher.Number(1, 3); i > 0; --i)
+            written.emplace_back(stitcher.Pick({"k", "K", "j"}), stitcher.Stitch(4));
+        together.SetValues(section, written);
+        for (const auto& [key, value] : written)
+            oneByOne.SetValue(section, key, value);
+        EXPECT_EQ(together.Serialize(), oneByOne.Serialize());
     }
 }

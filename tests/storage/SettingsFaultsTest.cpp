@@ -82,14 +82,11 @@ protected:
 
     // Every kind of write the program makes, each of which must be refused.
     static void ExpectEveryWriteRefused(SettingsFile& file) {
-        ExpectValueWritesRefused(file);
-        EXPECT_EQ(Outcome(file.EraseSection("Top10")), Refusal(file.Path()));
-    }
-    static void ExpectValueWritesRefused(SettingsFile& file) {
         const std::string refused = Refusal(file.Path());
         EXPECT_EQ(Outcome(file.WriteText("Top10", "Name1", "Bob")), refused);
         EXPECT_EQ(Outcome(file.WriteInt("Top10", "Score1", 5)), refused);
         EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), refused);
+        EXPECT_EQ(Outcome(file.EraseSection("Top10")), refused);
     }
 
     QTemporaryDir dir_;
@@ -114,18 +111,19 @@ TEST_F(SettingsFaults, AFullOrReadOnlyDiskRefusesEveryWriteAndKeepsTheOldFile) {
         return [leaveFree](OwnFilesystem& fs) { return fs.FillUp(leaveFree); };
     };
     const auto readOnly = [](OwnFilesystem& fs) { return fs.SetReadOnly(true); };
+    // The lock beside the file takes a block as well, so with none free even
+    // erasing from no file, which would write an empty one, is refused.
     struct Case {
         const char* what;
         Bytes stored; // empty: there is no file yet
         std::function<bool(OwnFilesystem&)> refuse;
-        bool emptyFileFits; // erasing from no file writes an empty one, which takes no block
     };
     const Case cases[] = {
-        {"no block free", Stored, fill(0), false},
-        {"one block free for a copy that needs four", large, fill(Block), false},
-        {"no block free and no file yet", {}, fill(0), true},
-        {"mounted read-only", Stored, readOnly, false},
-        {"mounted read-only and no file yet", {}, readOnly, false},
+        {"no block free", Stored, fill(0)},
+        {"one block free for a copy that needs four", large, fill(Block)},
+        {"no block free and no file yet", {}, fill(0)},
+        {"mounted read-only", Stored, readOnly},
+        {"mounted read-only and no file yet", {}, readOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,17 +137,10 @@ TEST_F(SettingsFaults, AFullOrReadOnlyDiskRefusesEveryWriteAndKeepsTheOldFile) {
         ASSERT_TRUE(c.refuse(*disk));
 
         SettingsFile file(path_);
-        ExpectValueWritesRefused(file);
+        ExpectEveryWriteRefused(file);
         EXPECT_EQ(QFileInfo::exists(path_), !c.stored.empty());
         EXPECT_EQ(FileBytes(), c.stored);
         EXPECT_EQ(FolderEntries(), entries);
-        if (c.emptyFileFits) {
-            EXPECT_EQ(Outcome(file.EraseSection("Top10")), "written");
-            EXPECT_EQ(FileBytes(), "");
-        } else {
-            EXPECT_EQ(Outcome(file.EraseSection("Top10")), Refusal(path_));
-            EXPECT_EQ(FileBytes(), c.stored);
-        }
         EXPECT_EQ(file.ReadOption("QuickRoll"), c.stored.empty() ? 0 : 1);
 
         // Once there is room again, the next write goes through and keeps the rest.
@@ -319,9 +310,11 @@ TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
 
     // The temporary file of a killed write has no name, unless the kill came
     // between naming and renaming it or the filesystem has no unnamed files.
-    // One such stale copy, torn, is planted as well.
+    // One such stale copy, torn, is planted as well. The killed writer's lock
+    // stays too, and the next write takes it over: its process is gone.
     QStringList leftovers = FolderEntries();
     leftovers.removeOne("FV.INI");
+    leftovers.removeOne("FV.INI.lock");
     for (const QString& leftover : leftovers)
         EXPECT_TRUE(leftover.startsWith("FV.INI.")) << leftover.toStdString();
     const QString stale = folder_ + "/FV.INI.Xq3Zp0";

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -230,6 +232,74 @@ TEST_F(SettingsFileTest, LineEndingsAndTheByteOrderMarkAreReadAndKept) {
         EXPECT_EQ(FileBytes(), c.start + Lines({"[Options]", "Suggestions=0", "QuickRoll=1",
                                                 "[Top10]", "Name1=\" --- \""},
                                                c.ending));
+    }
+}
+
+// Files as other editors save them: read, then written back in their own
+// encoding and with their own line ends, changed only where the game changed
+// them. The bytes expected are made by Qt's own encoders.
+TEST_F(SettingsFileTest, FilesFromOtherEditorsAreReadAndKeepTheirEncodingAndLineEnds) {
+    using Encoder = QStringEncoder;
+    struct Case {
+        const char* what;
+        std::optional<QStringConverter::Encoding> utf16; // none: UTF-8
+        bool mark;
+        QByteArray ending;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with its mark and CR LF", QStringConverter::Utf16LE, true, "\r\n"},
+        {"UTF-16 BE with its mark", QStringConverter::Utf16BE, true, "\n"},
+        {"UTF-16 LE without a mark", QStringConverter::Utf16LE, false, "\r\n"},
+        {"UTF-16 LE with lone CRs", QStringConverter::Utf16LE, true, "\r"},
+        {"UTF-8 with lone CRs", std::nullopt, false, "\r"},
+    };
+    const QByteArray umlaut = "J\xC3\xB6rg";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bytes = [&](const QList<QByteArray>& lines) {
+            const QByteArray text = Lines(lines, c.ending);
+            if (!c.utf16)
+                return text;
+            Encoder encoder(*c.utf16, c.mark ? Encoder::Flag::WriteBom : Encoder::Flag::Default);
+            return QByteArray(encoder.encode(QString::fromUtf8(text)));
+        };
+        WriteBytes(bytes({"[Options]", "Suggestions=1", "[Top10]", "Name1=" + umlaut}));
+        SettingsFile file(path_);
+        EXPECT_EQ(file.ReadOption("Suggestions"), 1);
+        EXPECT_EQ(file.ReadText("Top10", "Name1", "fallback"), QString::fromUtf8(umlaut));
+
+        ASSERT_EQ(file.WriteOption("Suggestions", 0), std::nullopt);
+        ASSERT_EQ(file.WriteText("Top10", "Name2", "Zo\u00EB"), std::nullopt);
+        EXPECT_EQ(FileBytes(), bytes({"[Options]", "Suggestions=0", "[Top10]", "Name1=" + umlaut,
+                                      "Name2=Zo\xC3\xAB"}));
+        EXPECT_EQ(file.ReadText("Top10", "Name2", "fallback"), "Zo\u00EB");
+    }
+}
+
+// What the game cannot read and write back exactly, it leaves alone: a write
+// would only add its own lines to bytes it does not understand.
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenBackAsItWasIsNeverRewritten) {
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray text = utf16.encode(u"[Options]\r\nQuickRoll=1\r\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16 with an odd byte at the end", text + "\n"},
+        {"UTF-16 with half a surrogate pair", text + QByteArray("\x3C\xD8=\0", 4)},
+        {"UTF-32", QByteArray("\xFF\xFE\0\0[\0\0\0A\0\0\0]\0\0\0", 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(c.bytes);
+        SettingsFile file(path_);
+        EXPECT_EQ(file.WriteOption("QuickRoll", 0), Refusal(path_));
+        EXPECT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}, {"Score1", "120"}}), Refusal(path_));
+        EXPECT_EQ(file.EraseSection("Top10"), Refusal(path_));
+        EXPECT_EQ(FileBytes(), c.bytes);
+        EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+        EXPECT_EQ(file.ReadOption("QuickRoll"), 0);
     }
 }
 
