@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -25,7 +25,6 @@
 #include "game/Game.h"
 #include "game/Newgame.h"
 #include "game/PlayerTabs.h"
-#include "rules/RollRules.h"
 #include "scorecard/ScorecardPanel.h"
 
 namespace fivaro {
@@ -190,8 +189,8 @@ void TfrmFivaro::ConnectGame() {
     });
     connect(game_.get(), &Game::UndoAvailableChanged, menu_.Undo1, &QAction::setEnabled);
     connect(game_.get(), &Game::TabSelected, this, [this](int index) { tabs_->Select(index); });
-    connect(game_.get(), &Game::CardShown, this, [this](int index) {
-        pnlScoreCard->ShowCard(game_->Players().Card(index));
+    connect(game_.get(), &Game::CardShown, this, [this](int index, const CardTotals& totals) {
+        pnlScoreCard->ShowCard(game_->Players().Card(index), totals);
         // On the screen at once: what the card changed is painted now, and
         // only that. Only paint requests are delivered, no pending input: a
         // queued click must not be handled in the middle of an entry or a

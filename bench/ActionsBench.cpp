@@ -18,6 +18,7 @@
 #include "base/Look.h"
 #include "bench/BenchSupport.h"
 #include "rules/PlayerScores.h"
+#include "rules/Totals.h"
 #include "storage/HighScoreTable.h"
 #include "storage/SettingsFile.h"
 
@@ -86,7 +87,7 @@ void BM_ShowCardFull(benchmark::State& state) {
         std::array<TPlayerScores, 2> cards{FullCard(0), FullCard(1)};
         std::size_t next = 0;
         for (auto _ : state) {
-            session.Panel().ShowCard(cards[next]);
+            session.Panel().ShowCard(cards[next], ComputeTotals(cards[next]));
             next ^= 1;
         }
         QCoreApplication::processEvents();

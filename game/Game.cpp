@@ -37,8 +37,7 @@ void Game::ViewCard(int index) {
 void Game::ShowCardOnView() {
     if (onView_ < players_.Count()) {
         // The totals, and so the card's TotalScore, are current whenever a card is shown.
-        ComputeTotals(players_.Card(onView_));
-        emit CardShown(onView_);
+        emit CardShown(onView_, ComputeTotals(players_.Card(onView_)));
     }
 }
 

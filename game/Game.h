@@ -9,6 +9,7 @@
 #include "game/PlayerList.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/GameResult.h"
+#include "rules/Totals.h"
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
 
@@ -86,7 +87,7 @@ signals:
     // The game selected a player's tab; the player's own choice comes in through ViewCard.
     void TabSelected(int index);
     // The card on view has changed, or another card is on view: show it.
-    void CardShown(int index);
+    void CardShown(int index, const fivaro::CardTotals& totals);
     // The current and the next player, as the panel names them; the next is
     // empty with one player.
     void CurrentPlayerChanged(const QString& current, const QString& next);

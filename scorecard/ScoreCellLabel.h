@@ -30,8 +30,6 @@ public:
 
     // While an entry is written into it, the chosen cell is opaque; at every
     // other time every cell is transparent.
-    bool Transparent() const { return !autoFillBackground(); }
-    void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
     // Does what a double click does.
     void EnterRoll();

@@ -285,7 +285,7 @@ QLabel& ScorecardPanel::CategoryLabel(Category category) const {
     return *categoryLabels_[Index(category)];
 }
 
-void ScorecardPanel::ShowCard(TPlayerScores& card) {
+void ScorecardPanel::ShowCard(const TPlayerScores& card, const CardTotals& totals) {
     for (ScoreCellLabel* cell : cells_) {
         const Category category = cell->CellCategory();
         const Column column = cell->CellColumn();
@@ -299,7 +299,6 @@ void ScorecardPanel::ShowCard(TPlayerScores& card) {
         cell->SetScoreText(QString::number(card.Score(category, column)));
     }
 
-    const CardTotals totals = ComputeTotals(card);
     for (const TotalRowName& row : TotalRowNames)
         for (Column column : AllColumns)
             ShowTotal(*(totals_.*row.labels)[Index(column)], row.spoken, column,

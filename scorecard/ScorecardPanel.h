@@ -7,6 +7,7 @@
 
 #include "rules/CategoryScoring.h"
 #include "rules/PlayerScores.h"
+#include "rules/Totals.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "scorecard/Suggestions.h"
 
@@ -38,8 +39,8 @@ public:
     const TotalLabels& Totals() const { return totals_; }
     QTabBar& Tabs() const { return *tabs_; }
 
-    // Fills every cell and total from the card; refreshes its TotalScore.
-    void ShowCard(TPlayerScores& card);
+    // Fills every cell and total from the card and the totals computed for it.
+    void ShowCard(const TPlayerScores& card, const CardTotals& totals);
     // Puts every category caption back to black.
     void ClearScoringSuggestions();
     // Turns red the captions of the suggested categories and black the others.

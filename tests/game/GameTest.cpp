@@ -100,7 +100,10 @@ TEST_F(GameTest, AnAcceptedEntryHidesAndUnmarksTheDiceAndClearsTheSuggestions) {
     EXPECT_FALSE(table.shown);
     EXPECT_EQ(table.selected, (std::array<bool, DiceCount>{}));
     EXPECT_TRUE(LastSuggestionsAreClear());
-    EXPECT_EQ(shown.last(), QVariantList{0});
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().at(0).toInt(), 0);
+    EXPECT_EQ(shown.last().at(1).value<CardTotals>().GrandTotal, 120)
+        << "the card on view with its totals";
 }
 
 TEST_F(GameTest, OnePlayerMayUndoFromTheEntryUntilTheNextRoll) {
