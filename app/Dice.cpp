@@ -183,6 +183,13 @@ void TfrmFivaro::ConnectGame() {
         if (txtCurrentPlayer->text() == captionBefore_)
             Announce(*txtCurrentPlayer);
     });
+    // Every game and every turn begins at the Roll button, so that Space (or
+    // Alt+R) plays turn after turn.
+    connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });
+    connect(game_.get(), &Game::GameStarted, this, [this] {
+        RollBtn->setFocus();
+        emit GameStarted();
+    });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
         RollBtn->setText(tr("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);

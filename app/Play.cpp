@@ -114,8 +114,6 @@ void TfrmFivaro::ScoreBtnClick(ScoreCellLabel* cell) {
     }
     if (game_->EndTurn() == TurnEnd::GameOver)
         CheckEndOfGame();
-    else
-        RollBtn->setFocus();
 }
 
 void TfrmFivaro::Undo1Click() {
@@ -129,12 +127,8 @@ void TfrmFivaro::tsPlayersChange(int index) {
     game_->ViewCard(index);
 }
 
-// Every game and every turn begins at the Roll button, so that Space (or
-// Alt+R) plays turn after turn.
 void TfrmFivaro::StartGame() {
     game_->StartGame();
-    RollBtn->setFocus();
-    emit GameStarted();
 }
 
 void TfrmFivaro::CheckEndOfGame() {
@@ -179,12 +173,8 @@ void TfrmFivaro::NewGame() {
     const bool samePlayers = services_.boxes.Confirm(tr(SamePlayersText));
     PlayerEntryPending = !samePlayers;
     game_->NewGame(samePlayers);
-    if (samePlayers) {
-        RollBtn->setFocus();
-        emit GameStarted();
-    } else {
+    if (!samePlayers)
         FormActivate();
-    }
 }
 
 } // namespace fivaro

@@ -15,6 +15,7 @@ void Game::StartGame() {
     SelectTab(0);
     rolling_.SetRollCount(0);
     ShowCurrentPlayer();
+    emit GameStarted();
 }
 
 void Game::SelectTab(int index) {

@@ -94,6 +94,8 @@ signals:
     // An entry has ended a turn and the next one begins, in a one-player game
     // for the same player.
     void TurnPassed();
+    // The first player's turn of a game has begun.
+    void GameStarted();
     void SuggestionsChanged(const fivaro::Suggested& suggested);
 
 private:
