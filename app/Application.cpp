@@ -11,7 +11,7 @@
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Translations.h"
-#include "rules/ExpertPlayer.h"
+#include "expert/ExpertPlayer.h"
 
 namespace fivaro {
 

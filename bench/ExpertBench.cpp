@@ -1,5 +1,5 @@
 // Three players side by side over the same one-player games:
-//   - expert:      the expert engine (rules/ExpertPlayer.h);
+//   - expert:      the expert engine (expert/ExpertPlayer.h);
 //   - within-turn: the same exact search over the rolls of a turn, but an entry is
 //                  worth only what it adds to the grand total now;
 //   - greedy:      keeps the dice of its most frequent face (ties to the higher
@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "rules/CategoryScoring.h"
-#include "rules/ColumnValues.h"
-#include "rules/ExpertPlayer.h"
+#include "expert/ColumnValues.h"
+#include "expert/ExpertPlayer.h"
 #include "rules/FaceGenerator.h"
 #include "rules/RollRules.h"
 #include "rules/Totals.h"

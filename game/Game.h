@@ -7,7 +7,7 @@
 
 #include "dice/Rolling.h"
 #include "game/PlayerList.h"
-#include "rules/ExpertPlayer.h"
+#include "expert/ExpertPlayer.h"
 #include "rules/GameResult.h"
 #include "rules/Totals.h"
 #include "scorecard/Scoring.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "rules/CategoryScoring.h"
-#include "rules/ExpertPlayer.h"
+#include "expert/ExpertPlayer.h"
 
 namespace fivaro {
 

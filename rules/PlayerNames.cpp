@@ -17,4 +17,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, FoldAsciiLetter, FoldAsciiLetter);
 }
 
+std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > maxCharacters)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 } // namespace fivaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace fivaro {
@@ -11,5 +13,9 @@ inline constexpr int MaxPlayers = 8;
 // character, with each letter a to z taken as equal to its capital. Every other
 // character, accented and non-Latin letters included, must match exactly.
 bool SameName(std::string_view a, std::string_view b);
+
+// The first maxCharacters characters of a UTF-8 text, never splitting a
+// character. A byte that continues a character is not counted on its own.
+std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
 
 } // namespace fivaro

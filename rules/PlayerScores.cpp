@@ -1,6 +1,6 @@
 #include "rules/PlayerScores.h"
 
-#include "rules/IniValues.h"
+#include "rules/PlayerNames.h"
 
 namespace fivaro {
 namespace {

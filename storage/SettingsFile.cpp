@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "rules/TextEncoding.h"
+#include "rules/PlayerNames.h"
+#include "storage/format/TextEncoding.h"
 
 namespace fivaro {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/IniValues.h"
+#include "storage/format/IniValues.h"
 
 namespace fivaro {
 

@@ -23,8 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "rules/IniValues.h"
-#include "rules/TextEncoding.h"
+#include "rules/PlayerNames.h"
+#include "storage/format/IniValues.h"
+#include "storage/format/TextEncoding.h"
 
 namespace {
 

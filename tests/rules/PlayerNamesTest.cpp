@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rules/PlayerNames.h"
+#include "tests/support/Repeat.h"
 
 using namespace fivaro;
+
+using fivaro::testing::Repeat;
 
 TEST(SameName, OnlyTheCaseOfAToZIsIgnored) {
     struct Case {
@@ -31,5 +36,30 @@ TEST(SameName, OnlyTheCaseOfAToZIsIgnored) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(SameName(c.a, c.b), c.same);
         EXPECT_EQ(SameName(c.b, c.a), c.same);
+    }
+}
+
+TEST(CutToCharacters, KeepsWholeCharactersUpToTheLimit) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t limit;
+        std::string expected;
+    };
+    const std::string umlauts = Repeat("\xC3\xA4", 300);
+    const std::string dice = Repeat("\xF0\x9F\x8E\xB2", 3);
+    const Case cases[] = {
+        {"shorter", "abc", 5, "abc"},
+        {"exactly the limit", "abcde", 5, "abcde"},
+        {"longer", "abcdef", 5, "abcde"},
+        {"empty", "", 5, ""},
+        {"limit zero", "abc", 0, ""},
+        {"two-byte letters", umlauts, 255, umlauts.substr(0, 255 * 2)},
+        {"four-byte characters", dice, 2, dice.substr(0, 2 * 4)},
+        {"multi-byte at the cut", "ab\xC3\xA4x", 3, "ab\xC3\xA4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutToCharacters(c.text, c.limit), c.expected);
     }
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "rules/ColumnValues.h"
+#include "expert/ColumnValues.h"
 #include "Outcomes.h"
 
 using namespace fivaro;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/TextEncoding.h"
+#include "storage/format/TextEncoding.h"
 
 using namespace fivaro;
 using namespace std::literals;

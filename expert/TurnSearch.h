@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/DiceHands.h"
+#include "expert/DiceHands.h"
 
 namespace fivaro {
 

@@ -1,4 +1,4 @@
-#include "rules/TurnSearch.h"
+#include "expert/TurnSearch.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -13,10 +13,6 @@ namespace fivaro {
 // A text read from the settings file yields at most this many characters.
 inline constexpr std::size_t MaxProfileTextLength = 255;
 
-// The first maxCharacters characters of a UTF-8 text, never splitting a
-// character. A byte that continues a character is not counted on its own.
-std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);
-
 // An integer value of the settings file: decimal digits with an optional minus
 // ("-12"), or hexadecimal digits of either case after "0x" or "0X" ("0x1F"),
 // with nothing before or after. Anything else, and any number outside the

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "rules/ColumnValues.h"
-#include "rules/ExpertPlayer.h"
+#include "expert/ColumnValues.h"
+#include "expert/ExpertPlayer.h"
 #include "rules/Totals.h"
 #include "Outcomes.h"
 

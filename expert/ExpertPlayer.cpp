@@ -1,14 +1,14 @@
-#include "rules/ExpertPlayer.h"
+#include "expert/ExpertPlayer.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "rules/ColumnValues.h"
-#include "rules/DiceHands.h"
+#include "expert/ColumnValues.h"
+#include "expert/DiceHands.h"
 #include "rules/RollRules.h"
 #include "rules/Totals.h"
-#include "rules/TurnSearch.h"
+#include "expert/TurnSearch.h"
 
 namespace fivaro {
 namespace {

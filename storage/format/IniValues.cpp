@@ -1,4 +1,4 @@
-#include "rules/IniValues.h"
+#include "storage/format/IniValues.h"
 
 #include <algorithm>
 #include <charconv>
@@ -294,16 +294,6 @@ SectionPlaces FindSection(const Lines& lines, std::string_view section,
 }
 
 } // namespace
-
-std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters)
-            return std::string(text.substr(0, i));
-    }
-    return std::string(text);
-}
 
 std::optional<std::int16_t> ParseProfileInt(std::string_view text) {
     int base = 10;

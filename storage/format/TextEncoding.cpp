@@ -1,4 +1,4 @@
-#include "rules/TextEncoding.h"
+#include "storage/format/TextEncoding.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "rules/ColumnValues.h"
+#include "expert/ColumnValues.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "rules/Totals.h"
-#include "rules/TurnSearch.h"
+#include "expert/TurnSearch.h"
 
 namespace fivaro {
 namespace {

@@ -4,19 +4,14 @@
 #include <map>
 #include <random>
 
-#include "rules/IniValues.h"
+#include "storage/format/IniValues.h"
+#include "tests/support/Repeat.h"
 
 using namespace fivaro;
 using namespace std::literals;
+using fivaro::testing::Repeat;
 
 namespace {
-
-std::string Repeat(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 struct Lookup {
     const char* section;
@@ -77,31 +72,6 @@ TEST(ParseProfileInt, TakesDecimalOrHexadecimalInTheSigned16BitRangeAndNothingEl
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
         EXPECT_EQ(ParseProfileInt(c.text), c.expected);
-    }
-}
-
-TEST(CutToCharacters, KeepsWholeCharactersUpToTheLimit) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t limit;
-        std::string expected;
-    };
-    const std::string umlauts = Repeat("\xC3\xA4", 300);
-    const std::string dice = Repeat("\xF0\x9F\x8E\xB2", 3);
-    const Case cases[] = {
-        {"shorter", "abc", 5, "abc"},
-        {"exactly the limit", "abcde", 5, "abcde"},
-        {"longer", "abcdef", 5, "abcde"},
-        {"empty", "", 5, ""},
-        {"limit zero", "abc", 0, ""},
-        {"two-byte letters", umlauts, 255, umlauts.substr(0, 255 * 2)},
-        {"four-byte characters", dice, 2, dice.substr(0, 2 * 4)},
-        {"multi-byte at the cut", "ab\xC3\xA4x", 3, "ab\xC3\xA4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(CutToCharacters(c.text, c.limit), c.expected);
     }
 }
 

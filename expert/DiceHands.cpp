@@ -1,4 +1,4 @@
-#include "rules/DiceHands.h"
+#include "expert/DiceHands.h"
 
 #include <stdexcept>
 
