@@ -16,14 +16,11 @@
 #include "app/HelpViewer.h"
 #include "base/Labels.h"
 #include "base/Look.h"
-#include "base/MessageBoxes.h"
-#include "base/ModalRunner.h"
 #include "base/Placement.h"
 #include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/Game.h"
-#include "game/Newgame.h"
 #include "game/PlayerTabs.h"
 #include "scorecard/ScorecardPanel.h"
 
@@ -103,7 +100,8 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
 
     dice_ = std::make_unique<DiceControls>(MhDice, *pnlTable,
                                            [this](int pass) { emit PassRolled(pass); });
-    game_ = std::make_unique<Game>(*dice_, services_.faces);
+    game_ = std::make_unique<Game>(*dice_, services_.faces, services_.boxes, services_.dialogs,
+                                   static_cast<GameHost&>(*this));
     tabs_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs(), game_->Players());
 
     setTabOrder(RollBtn, MhDice[0]);
@@ -194,7 +192,13 @@ void TfrmFivaro::ConnectGame() {
         RollBtn->setText(tr("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
     });
+    connect(game_.get(), &Game::RollEnded, this, [this] {
+        if (rollFromButton_ && RollBtn->isEnabled())
+            RollBtn->setFocus();
+        rollFromButton_ = false;
+    });
     connect(game_.get(), &Game::UndoAvailableChanged, menu_.Undo1, &QAction::setEnabled);
+    connect(game_.get(), &Game::OptionsChanged, this, &TfrmFivaro::ShowOptions);
     connect(game_.get(), &Game::TabSelected, this, [this](int index) { tabs_->Select(index); });
     connect(game_.get(), &Game::CardShown, this, [this](int index, const CardTotals& totals) {
         pnlScoreCard->ShowCard(game_->Players().Card(index), totals);
@@ -237,11 +241,8 @@ void TfrmFivaro::ConnectCommands() {
 
 void TfrmFivaro::FormCreate() {
     menu_.Undo1->setEnabled(game_->CanUndo());
-    PlayerEntryPending = true;
-    Rolling& dice = game_->Dice();
-    dice.RollAllDice();
-    dice.DeselectAllDice();
-    dice.SetRollCount(0);
+    ShowOptions();
+    game_->PrepareDice();
 }
 
 int TfrmFivaro::Rolls() const {
@@ -252,43 +253,34 @@ DiceFaces TfrmFivaro::DiceValues() const {
     return game_->Dice().DiceValues();
 }
 
+bool TfrmFivaro::IsRolling() const {
+    return game_->CurrentPhase() == Phase::Rolling;
+}
+
 // The start-up sequence runs from the event loop, not inside the activation,
 // so that the dialog it opens starts from a settled window. Showing the window
 // asks for it too: without a window manager nothing ever activates it.
 void TfrmFivaro::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && PlayerEntryPending)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        game_->PlayerEntryPending())
         QMetaObject::invokeMethod(this, &TfrmFivaro::FormActivate, Qt::QueuedConnection);
 }
 
 void TfrmFivaro::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (PlayerEntryPending)
+    if (game_->PlayerEntryPending())
         QMetaObject::invokeMethod(this, &TfrmFivaro::FormActivate, Qt::QueuedConnection);
 }
 
 void TfrmFivaro::FormActivate() {
     // Once the window is closing, a late activation must not ask for players again.
-    if (!PlayerEntryPending || activating_ || isHidden())
-        return;
-    activating_ = true;
-    ReadOptions();
-
-    TfrmNewGame dialog(game_->Players(), services_.boxes, this);
-    connect(&dialog, &TfrmNewGame::GameStarting, this, [this] { PlayerEntryPending = false; });
-    const int result = services_.dialogs.Run(dialog);
-    activating_ = false;
-
-    if (result != QDialog::Accepted) {
-        close();
-        return;
-    }
-    StartGame();
+    if (!isHidden())
+        game_->ChoosePlayers();
 }
 
 void TfrmFivaro::closeEvent(QCloseEvent* event) {
-    if (rolling_) {
-        closeAfterRoll_ = true;
+    if (!game_->RequestClose()) {
         event->ignore();
         return;
     }

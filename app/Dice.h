@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/MainMenu.h"
+#include "game/GameHost.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "storage/SettingsFile.h"
@@ -37,9 +38,9 @@ struct FivaroServices {
 
 // The main window: the dice table, the Roll button, the player panel, the
 // scorecard with the player tabs, and the menu. The game itself is a Game;
-// the window forwards the player's input to it, asks the questions and shows
-// the messages, and shows what the game reports.
-class TfrmFivaro : public QMainWindow {
+// the window forwards the player's input to it, shows what the game reports
+// and opens the windows the game asks for.
+class TfrmFivaro : public QMainWindow, private GameHost {
     Q_OBJECT
 public:
     explicit TfrmFivaro(FivaroServices services, QWidget* parent = nullptr);
@@ -51,7 +52,7 @@ public:
     // What the dice and the roll are showing, for the view and for tests.
     int Rolls() const;
     DiceFaces DiceValues() const;
-    bool IsRolling() const { return rolling_; }
+    bool IsRolling() const;
     const Game& CurrentGame() const { return *game_; }
 
 signals:
@@ -72,20 +73,23 @@ private:
     void ConnectCommands();
     void FormCreate();
 
-    // The game's input and what it answers.
+    // The game's input, forwarded.
     void RollBtnClick();
     void ScoreBtnClick(ScoreCellLabel* cell);
     void Undo1Click();
     void tsPlayersChange(int index);
-    void StartGame();
-    void CheckEndOfGame();
-    // Merges the final totals into the high-score table; the error of a refused write.
-    std::optional<QString> UpdateHighScores();
-    void NewGame();
+
+    // What the game asks of the window.
+    StoredOptions ReadOptions() override;
+    std::optional<QString> WriteOption(const QString& key, std::int16_t value) override;
+    bool EnterPlayers() override;
+    void ShowWinner(const QString& name, std::int16_t score) override;
+    void ShowTie(const QStringList& names, std::int16_t score) override;
+    std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override;
+    void Quit() override;
 
     // Options.
-    void ReadOptions();
-    void WriteOption(const QString& key, std::int16_t value);
+    void ShowOptions();
     void ROLLselecteddice1Click();
     void KEEPselecteddice1Click();
     void Scoringsuggestions1Click();
@@ -117,15 +121,10 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<PlayerTabs> tabs_;
 
-    bool PlayerEntryPending = true;
     // The current player's caption before the game last named the current player.
     QString captionBefore_;
-
-    // A roll lets pending input run between its passes; these keep that input
-    // from interleaving with the roll.
-    bool rolling_ = false;
-    bool closeAfterRoll_ = false;
-    bool activating_ = false;
+    // Whether the Roll button had the focus when the roll began.
+    bool rollFromButton_ = false;
 };
 
 } // namespace fivaro

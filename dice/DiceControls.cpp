@@ -32,6 +32,10 @@ void DiceControls::SetSelected(int die, bool selected) {
     Die(die).setTopSideColor(selected ? look::clTeal : look::clWhite);
 }
 
+bool DiceControls::IsShown(int die) const {
+    return !Die(die).isHidden();
+}
+
 void DiceControls::SetShown(bool shown) {
     for (TMhDice* die : dice_)
         die->setVisible(shown);

@@ -23,6 +23,7 @@ public:
     void SetFace(int die, int face) override;
     bool IsSelected(int die) const override;
     void SetSelected(int die, bool selected) override;
+    bool IsShown(int die) const override;
     void SetShown(bool shown) override;
     void PassRolled(int pass, int passes) override;
 

@@ -16,6 +16,7 @@ public:
     virtual void SetFace(int die, int face) = 0;
     virtual bool IsSelected(int die) const = 0;
     virtual void SetSelected(int die, bool selected) = 0;
+    virtual bool IsShown(int die) const = 0;
     virtual void SetShown(bool shown) = 0;
 
     // A pass of a roll has given the dice their faces: the table shows them

@@ -30,6 +30,7 @@ public:
     DiceFaces DiceValues() const;
     void ToggleDie(int die);
     void DeselectAllDice();
+    bool DieShown(int die) const { return table_.IsShown(die); }
     void ShowDice() { table_.SetShown(true); }
     void HideDice() { table_.SetShown(false); }
     // New faces for all five dice, whatever their marks.

@@ -1,15 +1,166 @@
 #include "game/Game.h"
 
+#include <QCoreApplication>
+
+#include "game/Hint.h"
 #include "rules/Totals.h"
 
 namespace fivaro {
+namespace {
 
-Game::Game(DiceTable& dice, FaceGenerator& faces) : rolling_(dice, faces) {
+const QString SuggestionsKey = "Suggestions";
+const QString KeepSelectedKey = "KeepSelected";
+const QString QuickRollKey = "QuickRoll";
+
+QString RollRefusalText(RollRefusal refusal) {
+    if (refusal == RollRefusal::NoDiceSelected)
+        return Game::tr(
+            "You cannot roll the dice because there are no dice selected and you have chosen to "
+            "ROLL selected dice.  If you prefer to KEEP selected dice, select \"KEEP selected "
+            "dice\" on the Options menu!");
+    return Game::tr(
+        "You cannot roll the dice because they are all selected and you have chosen to KEEP "
+        "selected dice.  If you prefer to ROLL selected dice, choose \"ROLL selected dice\" on "
+        "the Options menu!");
+}
+
+QString EntryRefusalText(EntryRefusal refusal) {
+    switch (refusal) {
+    case EntryRefusal::NotYourCard:
+        return Game::tr("You aren't on your scorecard!  Please select your own card before "
+                        "trying to score your roll.");
+    case EntryRefusal::NotRolled:
+        return Game::tr("You haven't even rolled yet!  You can't score until you roll the dice!");
+    case EntryRefusal::AlreadyScored:
+    case EntryRefusal::None:
+        break;
+    }
+    return Game::tr("You have already scored a roll in this position.");
+}
+
+// Holds the game in a phase for as long as something runs in it, and puts
+// back the phase it came from however it ends.
+class PhaseScope {
+public:
+    PhaseScope(Phase& phase, Phase during) : phase_(phase), before_(phase) { phase_ = during; }
+    ~PhaseScope() { phase_ = before_; }
+    PhaseScope(const PhaseScope&) = delete;
+    PhaseScope& operator=(const PhaseScope&) = delete;
+
+private:
+    Phase& phase_;
+    Phase before_;
+};
+
+} // namespace
+
+Game::Game(DiceTable& dice, FaceGenerator& faces, MessageBoxes& boxes, ModalRunner& dialogs,
+           GameHost& host)
+    : rolling_(dice, faces), questions_(boxes, dialogs), host_(host) {
     connect(&rolling_, &Rolling::RollButtonChanged, this, &Game::RollButtonChanged);
     connect(&scoring_, &Scoring::UndoAvailableChanged, this, &Game::UndoAvailableChanged);
 }
 
+bool Game::Allows(Input input) const {
+    return !questions_.Open() && PhaseAllows(phase_, input);
+}
+
+bool Game::Running() const {
+    return phase_ == Phase::Turn || phase_ == Phase::Rolling || phase_ == Phase::Confirming;
+}
+
+void Game::PrepareDice() {
+    rolling_.RollAllDice();
+    rolling_.DeselectAllDice();
+    rolling_.SetRollCount(0);
+}
+
+void Game::ChoosePlayers() {
+    if (!playerEntryPending_ || !Allows(Input::ChoosePlayers))
+        return;
+    ApplyOptions(host_.ReadOptions());
+    bool start = false;
+    {
+        Questions::Scope open(questions_);
+        start = host_.EnterPlayers();
+    }
+    if (!start || players_.Count() == 0) {
+        host_.Quit();
+        return;
+    }
+    playerEntryPending_ = false;
+    StartGame();
+}
+
+void Game::ApplyOptions(const StoredOptions& options) {
+    suggestionsOn_ = options.suggestions != 0;
+    // The file may turn the option off (another copy of the game changed it,
+    // or the file can no longer be read); red names left from the last roll
+    // would then stay on the new players' cards with nothing to update them.
+    if (!suggestionsOn_)
+        ClearScoringSuggestions();
+    switch (options.keepSelected) {
+    case 0:
+        modeChecked_ = ModeChecked::RollSelected;
+        rolling_.SetRollSelected(true);
+        break;
+    case 1:
+        modeChecked_ = ModeChecked::KeepSelected;
+        rolling_.SetRollSelected(false);
+        break;
+    default:
+        // A value the game never writes: neither mode is checked and the
+        // mode in force stays as it was.
+        modeChecked_ = ModeChecked::Neither;
+        break;
+    }
+    rolling_.SetQuickRoll(options.quickRoll != 0);
+    emit OptionsChanged();
+}
+
+void Game::WriteOption(const QString& key, std::int16_t value) {
+    if (auto error = host_.WriteOption(key, value))
+        questions_.Error(*error);
+}
+
+void Game::ChooseRollSelected(bool rollSelected) {
+    if (!Allows(Input::Option)) {
+        // The menu has checked the item by itself: it shows the game's choice again.
+        emit OptionsChanged();
+        return;
+    }
+    modeChecked_ = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
+    rolling_.SetRollSelected(rollSelected);
+    emit OptionsChanged();
+    WriteOption(KeepSelectedKey, rollSelected ? 0 : 1);
+}
+
+void Game::ToggleSuggestions() {
+    if (!Allows(Input::Option)) {
+        emit OptionsChanged();
+        return;
+    }
+    suggestionsOn_ = !suggestionsOn_;
+    emit OptionsChanged();
+    if (suggestionsOn_)
+        ShowScoringSuggestions();
+    else
+        ClearScoringSuggestions();
+    WriteOption(SuggestionsKey, suggestionsOn_ ? 1 : 0);
+}
+
+void Game::ToggleQuickRoll() {
+    if (!Allows(Input::Option)) {
+        emit OptionsChanged();
+        return;
+    }
+    rolling_.SetQuickRoll(!QuickRoll());
+    emit OptionsChanged();
+    WriteOption(QuickRollKey, QuickRoll() ? 1 : 0);
+}
+
 void Game::StartGame() {
+    phase_ = Phase::Turn;
     scoring_.SetCanUndo(false);
     current_ = 0;
     SelectTab(0);
@@ -30,6 +181,12 @@ void Game::SelectTab(int index) {
 void Game::ViewCard(int index) {
     if (index < 0 || index >= players_.Count())
         return;
+    if (!Allows(Input::ViewCard)) {
+        // The strip has moved by itself; it goes back to the card on view.
+        if (onView_ < players_.Count())
+            emit TabSelected(onView_);
+        return;
+    }
     onView_ = index;
     ShowCardOnView();
     ClearScoringSuggestions();
@@ -48,23 +205,43 @@ void Game::ShowCurrentPlayer() {
                               count > 1 ? players_.Caption((current_ + 1) % count) : QString());
 }
 
-RollRefusal Game::StartRoll() {
-    scoring_.SetCanUndo(false);
-    return rolling_.StartRoll();
+void Game::Roll() {
+    if (!Allows(Input::Roll) || !rolling_.CanRoll())
+        return;
+    {
+        PhaseScope rolling(phase_, Phase::Rolling);
+        scoring_.SetCanUndo(false);
+        const RollRefusal refusal = rolling_.StartRoll();
+        if (refusal != RollRefusal::None)
+            questions_.Information(RollRefusalText(refusal));
+        rolling_.FinishRoll();
+        emit RollEnded();
+        QCoreApplication::processEvents();
+    }
+    if (suggestionsOn_)
+        ShowScoringSuggestions();
+    if (closeAfterRoll_) {
+        closeAfterRoll_ = false;
+        host_.Quit();
+    }
 }
 
-void Game::FinishRoll() {
-    rolling_.FinishRoll();
+void Game::ToggleDie(int die) {
+    // A hidden die cannot be marked: between turns no die is.
+    if (Allows(Input::MarkDie) && rolling_.DieShown(die))
+        rolling_.ToggleDie(die);
 }
 
-EntryRefusal Game::Enter(Category category, Column column) {
-    if (!Running())
-        return EntryRefusal::NotYourCard;
+void Game::Enter(Category category, Column column) {
+    if (!Allows(Input::Enter))
+        return;
     TPlayerScores& card = players_.Card(current_);
     const EntryRefusal refusal =
         CheckEntry(onView_ == current_, rolling_.RollCount(), card, category, column);
-    if (refusal != EntryRefusal::None)
-        return refusal;
+    if (refusal != EntryRefusal::None) {
+        questions_.Information(EntryRefusalText(refusal));
+        return;
+    }
 
     scoring_.Enter(card, category, column, rolling_.DiceValues(), rolling_.RollCount(),
                    players_.Caption(current_));
@@ -72,11 +249,20 @@ EntryRefusal Game::Enter(Category category, Column column) {
     rolling_.HideDice();
     ClearScoringSuggestions();
     rolling_.DeselectAllDice();
-    return EntryRefusal::None;
-}
 
-void Game::ConfirmEntry() {
-    scoring_.SetCanUndo(false);
+    if (players_.Count() > 1) {
+        bool satisfied = false;
+        {
+            PhaseScope confirming(phase_, Phase::Confirming);
+            satisfied = questions_.Confirm(tr("Are you satisfied with your scoring choice?"));
+        }
+        if (!satisfied) {
+            RestoreUndoSnapshot();
+            return;
+        }
+        scoring_.SetCanUndo(false);
+    }
+    EndTurn();
 }
 
 void Game::RestoreUndoSnapshot() {
@@ -90,33 +276,63 @@ void Game::RestoreUndoSnapshot() {
     rolling_.ShowDice();
 }
 
-void Game::TakeBackEntry() {
-    RestoreUndoSnapshot();
-}
-
 void Game::Undo() {
-    if (!scoring_.CanUndo() || !Running())
+    if (!Allows(Input::Undo) || !scoring_.CanUndo())
         return;
     RestoreUndoSnapshot();
     scoring_.SetCanUndo(false);
 }
 
-TurnEnd Game::EndTurn() {
+void Game::EndTurn() {
     players_.ShowTotal(current_);
     if (current_ == players_.Count() - 1 && players_.Card(current_).IsFull()) {
         // The game is over whatever follows: no more rolls on its cards, and
-        // no entry of it to take back.
-        current_ = -1;
+        // no entry of it to take back. The panel shows the final totals.
+        phase_ = Phase::Finishing;
         rolling_.Stop();
         scoring_.SetCanUndo(false);
-        return TurnEnd::GameOver;
+        ShowCurrentPlayer();
+        FinishGame();
+        return;
     }
     current_ = (current_ + 1) % players_.Count();
     SelectTab(current_);
     ShowCurrentPlayer();
     rolling_.SetRollCount(0);
     emit TurnPassed();
-    return TurnEnd::NextPlayer;
+}
+
+void Game::FinishGame() {
+    const GameResult result = Result();
+    const TPlayerScores& leader = players_.Card(static_cast<int>(result.leader));
+    {
+        Questions::Scope open(questions_);
+        if (result.tied.empty()) {
+            host_.ShowWinner(QString::fromStdString(leader.Name), leader.TotalScore);
+        } else {
+            QStringList names{QString::fromStdString(leader.Name)};
+            for (std::size_t tied : result.tied)
+                names << QString::fromStdString(players_.Card(static_cast<int>(tied)).Name);
+            host_.ShowTie(names, leader.TotalScore);
+        }
+    }
+
+    std::vector<PlayerFinal> finals;
+    for (int i = 0; i < players_.Count(); ++i)
+        finals.push_back({players_.Card(i).Name, players_.Card(i).TotalScore});
+    const std::optional<QString> error = host_.RecordHighScores(finals);
+    // Whatever follows, the finished game stays on the screen until another begins.
+    if (error) {
+        questions_.Error(*error);
+        phase_ = Phase::Finished;
+        return;
+    }
+    const bool again = questions_.AskInformation(tr("Would you like to play again?"));
+    phase_ = Phase::Finished;
+    if (again)
+        NewGame();
+    else
+        host_.Quit();
 }
 
 GameResult Game::Result() const {
@@ -127,19 +343,39 @@ GameResult Game::Result() const {
 }
 
 void Game::ResetCards() {
+    phase_ = Phase::NoGame;
     players_.ResetCards();
+    // The card on view shows that it is empty, while the question about the
+    // next game is asked.
+    ShowCardOnView();
     // The tab bar always keeps one tab selected; no game is going on until
-    // StartGame names the current player again.
+    // the next one names the current player again.
     current_ = -1;
     emit CurrentPlayerChanged({}, {});
 }
 
-void Game::NewGame(bool samePlayers) {
+void Game::NewGame() {
+    if (!Allows(Input::NewGame))
+        return;
+    ResetCards();
+    const bool samePlayers = questions_.Confirm(tr("Do you want to play with the same players?"));
     rolling_.SetRollCount(0);
-    if (samePlayers)
+    playerEntryPending_ = !samePlayers;
+    if (samePlayers) {
         StartGame();
+        return;
+    }
+    players_.Clear();
+    ChoosePlayers();
+}
+
+void Game::Hint() {
+    if (!Allows(Input::Hint))
+        return;
+    if (rolling_.RollCount() == 0)
+        questions_.Hint(RollFirstText());
     else
-        players_.Clear();
+        questions_.Hint(HintText(Advice(), rolling_.DiceValues()));
 }
 
 ExpertAdvice Game::Advice() const {
@@ -155,6 +391,14 @@ void Game::ShowScoringSuggestions() {
 
 void Game::ClearScoringSuggestions() {
     emit SuggestionsChanged(Suggested{});
+}
+
+bool Game::RequestClose() {
+    if (phase_ == Phase::Rolling) {
+        closeAfterRoll_ = true;
+        return false;
+    }
+    return !questions_.Open();
 }
 
 } // namespace fivaro

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "dice/Rolling.h"
-#include "game/PlayerList.h"
 #include "expert/ExpertPlayer.h"
+#include "game/GameHost.h"
+#include "game/GamePhase.h"
+#include "game/PlayerList.h"
+#include "game/Questions.h"
 #include "rules/GameResult.h"
 #include "rules/Totals.h"
 #include "scorecard/Scoring.h"
@@ -15,75 +18,88 @@
 
 namespace fivaro {
 
-// How a turn ended.
-enum class TurnEnd { NextPlayer, GameOver };
+// Which of the two selection modes the Options menu shows checked; a value
+// the settings file holds that the game never writes checks neither.
+enum class ModeChecked { RollSelected, KeepSelected, Neither };
 
-// A game from the first roll to the last entry: the players and their cards,
-// whose turn it is and whose card is on view, the dice, the entries with their
-// one level of undo, and the suggestions. It holds no widgets: the window
-// forwards the player's input and shows what the signals report.
+// A game from the players' names to the question about the next one: the
+// players and their cards, whose turn it is and whose card is on view, the
+// dice, the entries with their one level of undo, the suggestions and the
+// options, and the phase that decides what input the game takes now.
+//
+// Every input comes in through one of the operations below, whoever sends
+// it: a click, a key, a screen reader's action, a call queued while a box is
+// open. Each operation checks the phase itself and does nothing where the
+// phase forbids it, and nothing at all is taken while a box or dialog of the
+// game is open. The game asks its questions and shows its messages through
+// Ask() and its windows through the host; it holds no widgets.
 class Game : public QObject {
     Q_OBJECT
 public:
-    Game(DiceTable& dice, FaceGenerator& faces);
+    Game(DiceTable& dice, FaceGenerator& faces, MessageBoxes& boxes, ModalRunner& dialogs,
+         GameHost& host);
 
     PlayerList& Players() { return players_; }
     const PlayerList& Players() const { return players_; }
-    Rolling& Dice() { return rolling_; }
     const Rolling& Dice() const { return rolling_; }
+    // Every box and dialog of the game, the window's own included, goes through here.
+    Questions& Ask() { return questions_; }
 
-    // Whether a game is going on: from StartGame to its last entry.
-    bool Running() const { return current_ >= 0; }
+    Phase CurrentPhase() const { return phase_; }
+    // Whether the game takes this input now.
+    bool Allows(Input input) const;
+    // Whether a game is going on: from its start to its last entry.
+    bool Running() const;
     // The player whose turn it is, -1 between games.
     int CurrentPlayer() const { return current_; }
     int CardOnView() const { return onView_; }
     bool CanUndo() const { return scoring_.CanUndo(); }
+    // Whether the next activation of the window asks for the players.
+    bool PlayerEntryPending() const { return playerEntryPending_; }
 
-    // The player on the first tab begins; nothing of an earlier game can be taken back.
-    void StartGame();
+    bool SuggestionsOn() const { return suggestionsOn_; }
+    ModeChecked CheckedMode() const { return modeChecked_; }
+    bool QuickRoll() const { return rolling_.RollSteps() == QuickRollPasses; }
+
+    // At the window's creation: the hidden dice get the faces the first roll
+    // starts from, and the Roll button offers it.
+    void PrepareDice();
+    // The start-up sequence: the options are read afresh, the players entered
+    // and the first player's turn begins; or the program ends.
+    void ChoosePlayers();
+    // A press of the Roll button.
+    void Roll();
+    void ToggleDie(int die);
+    // An entry of the dice in a cell of the card on view, confirmed where the
+    // game has several players; then the turn passes, and after the last
+    // entry the game ends.
+    void Enter(Category category, Column column);
+    void Undo();
     // The player selected a tab: that card is shown and the suggestions cleared.
     void ViewCard(int index);
+    // File > New Game: the game in progress is given up.
+    void NewGame();
+    // What the expert would do now.
+    void Hint();
 
-    // A press of the Roll button, in two halves around what the window shows:
-    // a roll withdraws the undo of the last entry.
-    RollRefusal StartRoll();
-    void FinishRoll();
-    void ToggleDie(int die) { rolling_.ToggleDie(die); }
+    // The option commands; each stores its option at once.
+    void ChooseRollSelected(bool rollSelected);
+    void ToggleSuggestions();
+    void ToggleQuickRoll();
 
-    // An entry of the dice in a cell of the card on view. When it is
-    // accepted the card shows it, the dice are hidden and unmarked, the
-    // suggestions cleared and the entry may be taken back.
-    EntryRefusal Enter(Category category, Column column);
-    // With several players an entry is confirmed before the turn passes.
-    bool AsksConfirmation() const { return players_.Count() > 1; }
-    void ConfirmEntry();
-    // The answer No to the confirmation, and the Undo command.
-    void TakeBackEntry();
-    void Undo();
+    // The window is to close: true when it may now. A roll runs to its end
+    // first and the window closes then; while a box is open it stays.
+    bool RequestClose();
 
-    // The turn passes to the next player, or the game is over after the last
-    // player's last entry.
-    TurnEnd EndTurn();
-    // Who won or tied; meaningful once EndTurn has said the game is over.
+    // Who won or tied; meaningful once the last entry is made.
     GameResult Result() const;
-
-    // Empties every card and ends the game in progress.
-    void ResetCards();
-    // After ResetCards: the next game begins with the same players, or the
-    // list is emptied for new ones and StartGame waits for them.
-    void NewGame(bool samePlayers);
-
     // What the expert would do now; only after a roll of a game in progress.
     ExpertAdvice Advice() const;
-
-    // The names of the categories worth entering the dice in turn red; or
-    // black again.
-    void ShowScoringSuggestions();
-    void ClearScoringSuggestions();
 
 signals:
     void RollButtonChanged(int roll, bool enabled);
     void UndoAvailableChanged(bool available);
+    void OptionsChanged();
     // The game selected a player's tab; the player's own choice comes in through ViewCard.
     void TabSelected(int index);
     // The card on view has changed, or another card is on view: show it.
@@ -91,6 +107,8 @@ signals:
     // The current and the next player, as the panel names them; the next is
     // empty with one player.
     void CurrentPlayerChanged(const QString& current, const QString& next);
+    // A roll has ended, before its last pending input runs.
+    void RollEnded();
     // An entry has ended a turn and the next one begins, in a one-player game
     // for the same player.
     void TurnPassed();
@@ -99,16 +117,31 @@ signals:
     void SuggestionsChanged(const fivaro::Suggested& suggested);
 
 private:
+    void ApplyOptions(const StoredOptions& options);
+    void WriteOption(const QString& key, std::int16_t value);
+    void StartGame();
     void SelectTab(int index);
     void ShowCurrentPlayer();
     void ShowCardOnView();
+    void ShowScoringSuggestions();
+    void ClearScoringSuggestions();
     void RestoreUndoSnapshot();
+    void EndTurn();
+    void FinishGame();
+    void ResetCards();
 
     PlayerList players_;
     Rolling rolling_;
     Scoring scoring_;
+    Questions questions_;
+    GameHost& host_;
+    Phase phase_ = Phase::NoGame;
     int current_ = -1;
     int onView_ = 0;
+    bool playerEntryPending_ = true;
+    bool suggestionsOn_ = true;
+    ModeChecked modeChecked_ = ModeChecked::RollSelected;
+    bool closeAfterRoll_ = false;
 };
 
 } // namespace fivaro

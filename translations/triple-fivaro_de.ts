@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>fivaro::Category</name>
@@ -79,6 +80,41 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::Game</name>
+    <message>
+        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select &quot;KEEP selected dice&quot; on the Options menu!</source>
+        <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
+    </message>
+    <message>
+        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose &quot;ROLL selected dice&quot; on the Options menu!</source>
+        <translation>Du kannst nicht würfeln, weil alle Würfel markiert sind und du gewählt hast, markierte Würfel zu BEHALTEN.  Wenn du markierte Würfel lieber WÜRFELN möchtest, wähle im Menü Optionen „Markierte Würfel WÜRFELN“!</translation>
+    </message>
+    <message>
+        <source>You have already scored a roll in this position.</source>
+        <translation>In diesem Feld hast du schon einen Wurf eingetragen.</translation>
+    </message>
+    <message>
+        <source>Are you satisfied with your scoring choice?</source>
+        <translation>Bist du mit deiner Wahl zufrieden?</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <translation>Möchtest du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Do you want to play with the same players?</source>
+        <translation>Möchtest du mit denselben Spielern spielen?</translation>
+    </message>
+    <message>
+        <source>You aren&apos;t on your scorecard!  Please select your own card before trying to score your roll.</source>
+        <translation>Das ist nicht deine Karte!  Bitte wähle deine eigene Karte, bevor du deinen Wurf einträgst.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
+        <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
     </message>
 </context>
 <context>
@@ -440,38 +476,6 @@ Erwartetes Endergebnis: %2.</translation>
         <source>&amp;Roll #%1</source>
         <translation>&amp;Wurf %1</translation>
     </message>
-    <message>
-        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select "KEEP selected dice" on the Options menu!</source>
-        <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
-    </message>
-    <message>
-        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose "ROLL selected dice" on the Options menu!</source>
-        <translation>Du kannst nicht würfeln, weil alle Würfel markiert sind und du gewählt hast, markierte Würfel zu BEHALTEN.  Wenn du markierte Würfel lieber WÜRFELN möchtest, wähle im Menü Optionen „Markierte Würfel WÜRFELN“!</translation>
-    </message>
-    <message>
-        <source>You aren't on your scorecard!  Please select your own card before trying to score your roll.</source>
-        <translation>Das ist nicht deine Karte!  Bitte wähle deine eigene Karte, bevor du deinen Wurf einträgst.</translation>
-    </message>
-    <message>
-        <source>You haven't even rolled yet!  You can't score until you roll the dice!</source>
-        <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
-    </message>
-    <message>
-        <source>You have already scored a roll in this position.</source>
-        <translation>In diesem Feld hast du schon einen Wurf eingetragen.</translation>
-    </message>
-    <message>
-        <source>Are you satisfied with your scoring choice?</source>
-        <translation>Bist du mit deiner Wahl zufrieden?</translation>
-    </message>
-    <message>
-        <source>Would you like to play again?</source>
-        <translation>Möchtest du noch einmal spielen?</translation>
-    </message>
-    <message>
-        <source>Do you want to play with the same players?</source>
-        <translation>Möchtest du mit denselben Spielern spielen?</translation>
-    </message>
 </context>
 <context>
     <name>fivaro::TfrmNewGame</name>
@@ -480,7 +484,7 @@ Erwartetes Endergebnis: %2.</translation>
         <translation>Ein neues Spiel beginnen...</translation>
     </message>
     <message>
-        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the "Start Game" button. </source>
+        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the &quot;Start Game&quot; button. </source>
         <translation>Tippe den Namen jeder Person, die mitspielen möchte, in das Feld unten (nach jedem Namen die Eingabetaste drücken).  Die Namen erscheinen als Reiter am Spielblock.  Sind alle eingetragen, drücke „Spiel starten“. </translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
 
 #include "app/About.h"
 #include "app/HelpViewer.h"
+#include "game/Game.h"
 #include "storage/Top10.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
@@ -87,16 +88,18 @@ protected:
 
     // Looks at every card by selecting its tab, the one on view last: selecting
     // the tab that is already selected would not show its card afresh.
+    // Every card of the game is empty, and the one on view shows it so. The
+    // other tabs cannot be looked at while the game asks its question.
     bool EveryCardEmpty() {
-        const int onView = Tabs().currentIndex();
+        const PlayerList& players = window->CurrentGame().Players();
         bool empty = true;
-        for (int step = 1; step <= Tabs().count(); ++step) {
-            SelectTab((onView + step) % Tabs().count());
-            for (const QString& cell : CellNames())
-                empty = empty && LabelText(cell).isEmpty();
-            empty = empty && LabelText("GrandTotal") == "0";
-        }
-        return empty;
+        for (int player = 0; player < players.Count(); ++player)
+            for (Category category : AllCategories)
+                for (Column column : AllColumns)
+                    empty = empty && players.Card(player).IsEmpty(category, column);
+        for (const QString& cell : CellNames())
+            empty = empty && LabelText(cell).isEmpty();
+        return empty && LabelText("GrandTotal") == "0";
     }
 
     // Two players: Ann and Bob have each entered a roll, and Ann has rolled

@@ -2,51 +2,145 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WatchedMessageBoxes.h"
 
 using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
+using fivaro::testing::ScriptedMessageBoxes;
+using fivaro::testing::ScriptedModalRunner;
+using fivaro::testing::WatchedMessageBoxes;
 
 namespace {
+
+const QString Satisfied = "Are you satisfied with your scoring choice?";
+const QString PlayAgain = "Would you like to play again?";
+const QString SamePlayers = "Do you want to play with the same players?";
+const QString NotRolled = "You haven't even rolled yet!  You can't score until you roll the dice!";
+
+// The windows around the game, in memory: the New Game dialog enters the
+// names it is given, the result and the high scores are recorded.
+class FakeHost : public GameHost {
+public:
+    PlayerList* players = nullptr;
+    QStringList names;
+    std::vector<std::string> results;
+    std::vector<std::vector<PlayerFinal>> recorded;
+    std::optional<QString> recordError;
+    int quits = 0;
+    // Runs while the New Game dialog or a result dialog is open.
+    std::function<void()> whileOpen;
+
+    StoredOptions ReadOptions() override { return {}; }
+    std::optional<QString> WriteOption(const QString&, std::int16_t) override { return {}; }
+    bool EnterPlayers() override {
+        RunWhileOpen();
+        for (const QString& name : names)
+            players->Add(name);
+        return !names.isEmpty();
+    }
+    void ShowWinner(const QString& name, std::int16_t score) override {
+        results.push_back("winner " + name.toStdString() + " " + std::to_string(score));
+        RunWhileOpen();
+    }
+    void ShowTie(const QStringList& tied, std::int16_t score) override {
+        results.push_back("tie " + tied.join(",").toStdString() + " " + std::to_string(score));
+        RunWhileOpen();
+    }
+    std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override {
+        recorded.push_back(finals);
+        return recordError;
+    }
+    void Quit() override { ++quits; }
+
+private:
+    void RunWhileOpen() {
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)();
+    }
+};
 
 class GameTest : public ::testing::Test {
 protected:
     FakeDiceTable table;
     FaceGenerator faces{11};
-    Game game{table, faces};
+    ScriptedMessageBoxes scripted;
+    WatchedMessageBoxes boxes{scripted};
+    ScriptedModalRunner dialogs;
+    FakeHost host;
+    Game game{table, faces, boxes, dialogs, host};
     QSignalSpy undo{&game, &Game::UndoAvailableChanged};
     QSignalSpy suggestions{&game, &Game::SuggestionsChanged};
     QSignalSpy shown{&game, &Game::CardShown};
     QSignalSpy players{&game, &Game::CurrentPlayerChanged};
 
-    void Start(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            game.Players().Add(name);
-        game.StartGame();
+    void SetUp() override { host.players = &game.Players(); }
+
+    void Start(const QStringList& names) {
+        host.names = names;
+        game.ChoosePlayers();
     }
 
     // A roll that is never refused: one die marked to roll again.
     void Roll(const DiceFaces& dice) {
         table.Select({0});
-        game.StartRoll();
-        game.FinishRoll();
+        game.Roll();
         table.faces = dice;
     }
 
     // A whole turn of the current player, confirmed where the game asks.
-    TurnEnd PlayTurn(Category category, Column column, const DiceFaces& dice = {1, 2, 3, 4, 6}) {
+    void PlayTurn(Category category, Column column, const DiceFaces& dice = {1, 2, 3, 4, 6}) {
         Roll(dice);
-        EXPECT_EQ(game.Enter(category, column), EntryRefusal::None);
-        if (game.AsksConfirmation())
-            game.ConfirmEntry();
-        return game.EndTurn();
+        if (game.Players().Count() > 1)
+            scripted.Answer(true);
+        game.Enter(category, column);
+    }
+
+    // Runs the input the next time a box with this text opens, while it is open.
+    void WhenAsked(const QString& text, std::function<void()> input) {
+        boxes.onShown = [this, text, input](const QString& shownText) {
+            if (shownText != text)
+                return;
+            // Keeps this very function alive while it runs.
+            const auto once = std::exchange(boxes.onShown, nullptr);
+            input();
+        };
     }
 
     const TPlayerScores& Card(int player) { return game.Players().Card(player); }
 
     bool LastSuggestionsAreClear() const {
         return suggestions.last().at(0).value<Suggested>() == Suggested{};
+    }
+
+    // Everything of the game a player could see or that decides what comes next.
+    std::string State() {
+        std::string state = "phase " + std::to_string(static_cast<int>(game.CurrentPhase())) +
+                            " current " + std::to_string(game.CurrentPlayer()) + " view " +
+                            std::to_string(game.CardOnView()) + " rolls " +
+                            std::to_string(game.Dice().RollCount()) +
+                            (game.Dice().CanRoll() ? " can roll" : "") +
+                            (game.CanUndo() ? " can undo" : "") +
+                            (game.Dice().RollSelected() ? " ROLL" : " KEEP") +
+                            (game.SuggestionsOn() ? " suggestions" : "") +
+                            (game.QuickRoll() ? " quick" : "") + (table.shown ? " shown" : "");
+        for (int die = 0; die < DiceCount; ++die)
+            state += " " + std::to_string(table.Face(die)) + (table.IsSelected(die) ? "*" : "");
+        for (int player = 0; player < game.Players().Count(); ++player) {
+            state += "\n" + game.Players().Caption(player).toStdString() + ":";
+            for (Category category : AllCategories)
+                for (Column column : AllColumns)
+                    state += " " + std::to_string(Card(player).Score(category, column));
+        }
+        return state;
     }
 };
 
@@ -55,6 +149,7 @@ protected:
 TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     Start({"Ann", "Bob"});
     EXPECT_TRUE(game.Running());
+    EXPECT_FALSE(game.PlayerEntryPending());
     EXPECT_EQ(game.CurrentPlayer(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
     EXPECT_EQ(players.last(), (QVariantList{"Ann", "Bob"}));
@@ -62,41 +157,51 @@ TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     // The first tab is on view already when the next game starts; the red
     // names of the last roll must go all the same.
     Roll({1, 2, 3, 4, 5});
-    game.ShowScoringSuggestions();
+    game.ToggleSuggestions();
+    ASSERT_TRUE(game.SuggestionsOn());
     ASSERT_FALSE(LastSuggestionsAreClear());
-    game.ResetCards();
-    game.NewGame(true);
+    scripted.Answer(true);
+    game.NewGame();
     EXPECT_TRUE(LastSuggestionsAreClear());
     EXPECT_EQ(game.Dice().RollCount(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
+    EXPECT_TRUE(game.Running());
 }
 
 TEST_F(GameTest, AnEntryNeedsOwnCardThenARollThenAnOpenCell) {
     Start({"Ann", "Bob"});
     game.ViewCard(1);
-    EXPECT_EQ(game.Enter(Category::Chance, Column::Single), EntryRefusal::NotYourCard);
+    game.Enter(Category::Chance, Column::Single);
     game.ViewCard(0);
-    EXPECT_EQ(game.Enter(Category::Chance, Column::Single), EntryRefusal::NotRolled);
+    game.Enter(Category::Chance, Column::Single);
+    EXPECT_EQ(scripted.Texts(),
+              (QStringList{"You aren't on your scorecard!  Please select your own card before "
+                           "trying to score your roll.",
+                           NotRolled}));
     EXPECT_FALSE(game.CanUndo()) << "a refusal takes no snapshot";
 
     Roll({6, 6, 6, 2, 2});
-    ASSERT_EQ(game.Enter(Category::FullHouse, Column::Double), EntryRefusal::None);
-    EXPECT_EQ(Card(0).FullHouse[1], 25);
-    EXPECT_EQ(Card(0).TotalScore, 50) << "the card shown after an entry has its total";
-    EXPECT_FALSE(table.shown);
-    game.TakeBackEntry();
-    EXPECT_TRUE(table.shown);
+    WhenAsked(Satisfied, [&] {
+        EXPECT_EQ(Card(0).FullHouse[1], 25);
+        EXPECT_EQ(Card(0).TotalScore, 50) << "the card shown after an entry has its total";
+        EXPECT_FALSE(table.shown);
+    });
+    scripted.Answer(false);
+    game.Enter(Category::FullHouse, Column::Double);
+    EXPECT_TRUE(table.shown) << "taken back: the dice are on the table again";
+    EXPECT_TRUE(Card(0).IsEmpty(Category::FullHouse, Column::Double));
 
     game.Players().Card(0).Chance[0] = 20;
-    EXPECT_EQ(game.Enter(Category::Chance, Column::Single), EntryRefusal::AlreadyScored);
+    scripted.Clear();
+    game.Enter(Category::Chance, Column::Single);
+    EXPECT_EQ(scripted.Texts(), QStringList{"You have already scored a roll in this position."});
 }
 
 TEST_F(GameTest, AnAcceptedEntryHidesAndUnmarksTheDiceAndClearsTheSuggestions) {
     Start({"Ann"});
     Roll({2, 3, 4, 5, 6});
     table.Select({1, 2});
-    game.ShowScoringSuggestions();
-    ASSERT_EQ(game.Enter(Category::LargeStraight, Column::Triple), EntryRefusal::None);
+    game.Enter(Category::LargeStraight, Column::Triple);
     EXPECT_FALSE(table.shown);
     EXPECT_EQ(table.selected, (std::array<bool, DiceCount>{}));
     EXPECT_TRUE(LastSuggestionsAreClear());
@@ -110,7 +215,7 @@ TEST_F(GameTest, OnePlayerMayUndoFromTheEntryUntilTheNextRoll) {
     Start({"Ann"});
     Roll({1, 1, 2, 3, 4});
     Roll({1, 1, 2, 3, 4});
-    ASSERT_EQ(PlayTurn(Category::Chance, Column::Single, {3, 3, 3, 1, 1}), TurnEnd::NextPlayer);
+    PlayTurn(Category::Chance, Column::Single, {3, 3, 3, 1, 1});
     EXPECT_EQ(game.Players().Caption(0), "Ann (11)");
     EXPECT_TRUE(game.CanUndo());
 
@@ -124,21 +229,20 @@ TEST_F(GameTest, OnePlayerMayUndoFromTheEntryUntilTheNextRoll) {
     EXPECT_TRUE(table.shown);
     EXPECT_FALSE(game.CanUndo());
 
-    ASSERT_EQ(PlayTurn(Category::Chance, Column::Single), TurnEnd::NextPlayer);
+    game.Enter(Category::Chance, Column::Single);
     EXPECT_TRUE(game.CanUndo());
-    game.StartRoll();
-    EXPECT_FALSE(game.CanUndo()) << "a roll withdraws the undo, also before it is refused";
-    game.FinishRoll();
+    // No die marked in ROLL selected dice mode: refused, and the undo is gone all the same.
+    table.Select({});
+    Roll({1, 2, 3, 4, 5});
+    EXPECT_FALSE(game.CanUndo()) << "a roll withdraws the undo";
 }
 
 TEST_F(GameTest, SeveralPlayersConfirmEachEntryOrTakeItBack) {
     Start({"Ann", "Bob"});
     Roll({5, 5, 5, 5, 1});
-    ASSERT_EQ(game.Enter(Category::Fives, Column::Single), EntryRefusal::None);
-    ASSERT_TRUE(game.AsksConfirmation());
-    EXPECT_TRUE(game.CanUndo());
-
-    game.TakeBackEntry();
+    WhenAsked(Satisfied, [&] { EXPECT_TRUE(game.CanUndo()); });
+    scripted.Answer(false);
+    game.Enter(Category::Fives, Column::Single);
     EXPECT_TRUE(Card(0).IsEmpty(Category::Fives, Column::Single));
     EXPECT_EQ(game.Dice().RollCount(), 1);
     EXPECT_TRUE(game.CanUndo()) << "after No the command stays, with nothing left to take back";
@@ -149,39 +253,190 @@ TEST_F(GameTest, SeveralPlayersConfirmEachEntryOrTakeItBack) {
     EXPECT_FALSE(game.CanUndo());
 
     game.ViewCard(0);
-    ASSERT_EQ(game.Enter(Category::Fives, Column::Single), EntryRefusal::None);
-    game.ConfirmEntry();
+    scripted.Answer(true);
+    game.Enter(Category::Fives, Column::Single);
     EXPECT_FALSE(game.CanUndo());
-    EXPECT_EQ(game.EndTurn(), TurnEnd::NextPlayer);
     EXPECT_EQ(game.CurrentPlayer(), 1);
     EXPECT_EQ(game.CardOnView(), 1);
     EXPECT_EQ(game.Dice().RollCount(), 0);
     EXPECT_EQ(players.last(), (QVariantList{"Bob", "Ann (20)"}));
 }
 
-TEST_F(GameTest, TheGameEndsWithTheLastCellOfTheLastPlayer) {
+TEST_F(GameTest, TheLastEntryEndsTheGameWithItsResultHighScoresAndTheNextGame) {
     Start({"Ann", "Bob"});
+    scripted.standing[PlayAgain] = false;
     int turns = 0;
-    TurnEnd end = TurnEnd::NextPlayer;
     for (Category category : AllCategories)
         for (Column column : AllColumns)
             for (int player = 0; player < 2; ++player) {
-                ASSERT_EQ(end, TurnEnd::NextPlayer) << "ended after " << turns << " turns";
-                end = PlayTurn(category, column, {2, 2, 3, 3, 3});
+                ASSERT_TRUE(game.Running()) << "ended after " << turns << " turns";
+                PlayTurn(category, column, {2, 2, 3, 3, 3});
                 ++turns;
             }
-    EXPECT_EQ(end, TurnEnd::GameOver);
-    EXPECT_EQ(turns, 78);
-    EXPECT_FALSE(game.Running());
+    EXPECT_EQ(game.CurrentPhase(), Phase::Finished);
+    EXPECT_EQ(host.results, std::vector<std::string>{"tie Ann,Bob 384"})
+        << "the same dice every turn: a tie of 64 points a column, weighted 1 + 2 + 3";
+    ASSERT_EQ(host.recorded.size(), 1u);
+    EXPECT_EQ(host.recorded[0][1].Name, "Bob");
+    EXPECT_EQ(host.recorded[0][1].Total, 384);
+    EXPECT_EQ(host.quits, 1);
+    EXPECT_EQ(players.last(), (QVariantList{"Bob (384)", "Ann (384)"}))
+        << "the panel shows the final totals";
     EXPECT_FALSE(game.Dice().CanRoll());
     EXPECT_FALSE(game.CanUndo());
-    EXPECT_EQ(game.Result(), (GameResult{0, {1}})) << "the same dice every turn: a tie";
-    EXPECT_EQ(game.Enter(Category::Chance, Column::Single), EntryRefusal::NotYourCard);
+}
 
-    game.ResetCards();
-    EXPECT_EQ(game.Players().Caption(1), "Bob");
-    EXPECT_TRUE(Card(1).IsEmpty(Category::Chance, Column::Triple));
-    game.NewGame(false);
+TEST_F(GameTest, AGameWhoseHighScoresCannotBeWrittenStaysOnTheScreenUntilNewGame) {
+    Start({"Ann"});
+    host.recordError = "Unable to write to FV.INI";
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            PlayTurn(category, column);
+    EXPECT_EQ(game.CurrentPhase(), Phase::Finished);
+    EXPECT_EQ(scripted.Count(PlayAgain), 0);
+    EXPECT_EQ(scripted.Count("Unable to write to FV.INI"), 1);
+    EXPECT_EQ(host.quits, 0);
+
+    const std::string finished = State();
+    game.Roll();
+    game.Enter(Category::Chance, Column::Single);
+    game.Hint();
+    EXPECT_EQ(State(), finished);
+
+    scripted.Answer(false);
+    host.names = {"Cid"};
+    game.NewGame();
+    EXPECT_TRUE(game.Running());
+    EXPECT_EQ(game.Players().Caption(0), "Cid");
+}
+
+TEST_F(GameTest, NewPlayersCancelledEndsTheProgram) {
+    Start({"Ann"});
+    scripted.Answer(false);
+    host.names = {};
+    game.NewGame();
     EXPECT_EQ(game.Players().Count(), 0);
-    EXPECT_TRUE(game.Dice().CanRoll());
+    EXPECT_TRUE(game.PlayerEntryPending());
+    EXPECT_EQ(host.quits, 1);
+}
+
+// Every input that may reach the game while it stands in a phase that
+// forbids it, or while one of its boxes or dialogs is open, is refused with
+// nothing changed: no state, no further box.
+TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> inputs = {
+        {"roll", [&] { game.Roll(); }},
+        {"mark a die", [&] { game.ToggleDie(2); }},
+        {"enter", [&] { game.Enter(Category::Aces, Column::Single); }},
+        {"undo", [&] { game.Undo(); }},
+        {"view a card", [&] { game.ViewCard(1); }},
+        {"new game", [&] { game.NewGame(); }},
+        {"choose players", [&] { game.ChoosePlayers(); }},
+        {"KEEP selected dice", [&] { game.ChooseRollSelected(false); }},
+        {"scoring suggestions", [&] { game.ToggleSuggestions(); }},
+        {"quick roll", [&] { game.ToggleQuickRoll(); }},
+        {"hint", [&] { game.Hint(); }},
+    };
+    const std::vector<Input> windowCommands = {Input::HighScores, Input::About, Input::Help,
+                                               Input::Exit};
+
+    // Where the game stands while the inputs arrive: each case sets up a game
+    // of two players and arranges for `check` to run at that moment.
+    struct Case {
+        const char* what;
+        std::function<void(std::function<void()> check)> arrange;
+    };
+    const Case cases[] = {
+        {"the confirmation of an entry",
+         [&](std::function<void()> check) {
+             Roll({1, 2, 3, 4, 5});
+             WhenAsked(Satisfied, check);
+             scripted.Answer(true);
+             game.Enter(Category::Chance, Column::Single);
+         }},
+        {"a refusal's box",
+         [&](std::function<void()> check) {
+             WhenAsked(NotRolled, check);
+             game.Enter(Category::Chance, Column::Single);
+         }},
+        {"the question about the same players",
+         [&](std::function<void()> check) {
+             WhenAsked(SamePlayers, check);
+             scripted.Answer(true);
+             game.NewGame();
+         }},
+        {"the New Game dialog",
+         [&](std::function<void()> check) {
+             scripted.Answer(false);
+             host.whileOpen = check;
+             host.names = {"Cid", "Dee"};
+             game.NewGame();
+         }},
+        {"the hint", [&](std::function<void()> check) {
+             Roll({1, 2, 3, 4, 5});
+             boxes.onShown = [&, check](const QString&) {
+                 const auto once = std::exchange(boxes.onShown, nullptr);
+                 check();
+             };
+             game.Hint();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scripted = ScriptedMessageBoxes{};
+        host = FakeHost{};
+        host.players = &game.Players();
+        if (game.Players().Count() == 0)
+            Start({"Ann", "Bob"});
+        bool checked = false;
+        c.arrange([&] {
+            checked = true;
+            for (const Input command : windowCommands)
+                EXPECT_FALSE(game.Allows(command)) << static_cast<int>(command);
+            for (const auto& [name, input] : inputs) {
+                SCOPED_TRACE(name);
+                const std::string before = State();
+                const std::size_t boxesBefore = scripted.shown.size();
+                input();
+                EXPECT_EQ(State(), before);
+                EXPECT_EQ(scripted.shown.size(), boxesBefore);
+            }
+        });
+        EXPECT_TRUE(checked);
+    }
+}
+
+TEST_F(GameTest, BetweenThePassesOfARollOnlyMarksCardsAndOptionsAreTaken) {
+    Start({"Ann", "Bob"});
+    bool checked = false;
+    table.betweenPasses = [&](int pass) {
+        if (pass != 1)
+            return;
+        checked = true;
+        EXPECT_EQ(game.CurrentPhase(), Phase::Rolling);
+        for (const Input input : {Input::Roll, Input::Enter, Input::Undo, Input::NewGame,
+                                  Input::Hint, Input::HighScores, Input::About, Input::Exit})
+            EXPECT_FALSE(game.Allows(input)) << static_cast<int>(input);
+        const std::string before = State();
+        game.Roll();
+        game.Enter(Category::Chance, Column::Single);
+        game.NewGame();
+        EXPECT_EQ(State(), before);
+        game.ToggleDie(3);
+        EXPECT_TRUE(table.IsSelected(3)) << "a die marked between passes";
+        EXPECT_FALSE(game.RequestClose()) << "the window closes once the roll has ended";
+    };
+    game.Roll();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(game.Dice().RollCount(), 1);
+    EXPECT_EQ(host.quits, 1);
+}
+
+TEST_F(GameTest, AHiddenDieCannotBeMarked) {
+    Start({"Ann"});
+    game.ToggleDie(0);
+    EXPECT_FALSE(table.IsSelected(0)) << "before the first roll the dice are hidden";
+    Roll({1, 2, 3, 4, 5});
+    game.ToggleDie(1);
+    EXPECT_TRUE(table.IsSelected(1));
 }

@@ -24,6 +24,7 @@ public:
     void SetFace(int die, int face) override { faces.at(Slot(die)) = face; }
     bool IsSelected(int die) const override { return selected.at(Slot(die)); }
     void SetSelected(int die, bool on) override { selected.at(Slot(die)) = on; }
+    bool IsShown(int) const override { return shown; }
     void SetShown(bool on) override { shown = on; }
     void PassRolled(int pass, int) override {
         ++passes;
