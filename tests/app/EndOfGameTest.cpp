@@ -370,3 +370,22 @@ TEST_F(EndOfGame, ARefusedTableWriteEndsTheSequenceAndLeavesTheGameOnScreen) {
 }
 
 } // namespace
+
+TEST_F(EndOfGame, NewGameWhileTheResultIsShownIsRefusedAndTheGameStillReachesTheTable) {
+    StartGameWith({"Ann"});
+    ASSERT_NO_FATAL_FAILURE(PlayGame({150}, [&] {
+        dialogs.Then([&](QDialog& dialog) {
+            // Reaches the window while the result dialog's own loop runs.
+            Trigger("NewGame1");
+            Roll();
+            ClickOk(dialog);
+        });
+        boxes.Answer(false); // play again
+    }));
+    EXPECT_EQ(boxes.Count(SamePlayersText), 0);
+    EXPECT_EQ(boxes.Count(PlayAgainText), 1);
+    EXPECT_TRUE(window->isHidden());
+    const SettingsFile settings(SettingsPath());
+    EXPECT_EQ(settings.ReadText("Top10", "Name1", "(missing)"), "Ann");
+    EXPECT_EQ(settings.ReadText("Top10", "Score1", "(missing)"), "150");
+}
