@@ -156,6 +156,20 @@ protected:
         ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);
     }
 
+    // The change of a file that held "QuickRoll=1" alone, which leaves no lock behind.
+    void ExpectLockTakenOver(SettingsFile& file) {
+        EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
+        EXPECT_EQ(FileBytes(path_), "[Options]\nQuickRoll=0\n");
+        EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+    }
+    void ExpectEveryChangeRefused(SettingsFile& file, const QByteArray& stored) {
+        EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), Refusal(path_));
+        EXPECT_EQ(Outcome(UpdateHighScores(file, {{"Ann", 120}}, QDate(2025, 1, 2))),
+                  Refusal(path_));
+        EXPECT_EQ(Outcome(ClearHighScores(file)), Refusal(path_));
+        EXPECT_EQ(FileBytes(path_), stored);
+    }
+
     QTemporaryDir dir_;
     const QString path_ = dir_.filePath("FV.INI");
     const QString lockPath_ = path_ + ".lock";
@@ -218,15 +232,9 @@ TEST_F(SharedSettingsFile, AChangeWaitsForAHeldLockAndTakesOverALeftOne) {
 
         SettingsFile file(path_, 50ms);
         if (c.taken) {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
-            EXPECT_EQ(FileBytes(path_), "[Options]\nQuickRoll=0\n");
-            EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+            ExpectLockTakenOver(file);
         } else {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), Refusal(path_));
-            EXPECT_EQ(Outcome(UpdateHighScores(file, {{"Ann", 120}}, QDate(2025, 1, 2))),
-                      Refusal(path_));
-            EXPECT_EQ(Outcome(ClearHighScores(file)), Refusal(path_));
-            EXPECT_EQ(FileBytes(path_), stored);
+            ExpectEveryChangeRefused(file, stored);
             EXPECT_EQ(FileBytes(lockPath_), lock);
         }
     }
@@ -303,12 +311,9 @@ TEST_F(SharedSettingsFile, ALockPlaceThatHoldsNoLockFileNeverHoldsAChangeUp) {
         // end, so each one here comes at once.
         SettingsFile file(path_, 24h);
         if (c.taken) {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
-            EXPECT_EQ(FileBytes(path_), "[Options]\nQuickRoll=0\n");
-            EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+            ExpectLockTakenOver(file);
         } else {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), Refusal(path_));
-            EXPECT_EQ(FileBytes(path_), stored);
+            ExpectEveryChangeRefused(file, stored);
             EXPECT_EQ(FolderEntries(), entries);
         }
     }
