@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <thread>
 
 #include <fcntl.h>
@@ -110,14 +111,22 @@ enum class LockPlace {
     Other,
 };
 
-// What lies at a lock's path, found without opening it.
+// What lies at a lock's path, found without opening it. Other copies make and
+// remove their lock all the time, so what one look finds must come from one
+// stat: a file gone between two looks is no reason to refuse.
 LockPlace Inspect(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return info.isSymLink() ? LockPlace::Other : LockPlace::Free;
-    if (!info.isFile())
-        return LockPlace::Other;
-    return info.size() > MaxLockFileSize ? LockPlace::Oversized : LockPlace::LockFile;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (stat(name.constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return LockPlace::Other;
+        return info.st_size > MaxLockFileSize ? LockPlace::Oversized : LockPlace::LockFile;
+    }
+    if (errno != ENOENT)
+        return LockPlace::Other; // a loop of links, or a folder on the way that is none
+    // Nothing, or a link to nothing; a lock made since the stat is no link.
+    return lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) ? LockPlace::Other
+                                                                         : LockPlace::Free;
 }
 
 // Whether a lock file names its process, as every copy writes it the moment
