@@ -15,7 +15,7 @@ namespace {
 constexpr int UpperSums = ColumnValues::UpperCap + 1;
 constexpr int States = (ColumnValues::AllFilled + 1) * UpperSums;
 constexpr int FivaroBit = static_cast<int>(Category::Fivaro) - 1;
-constexpr int UpperBits = 6;
+constexpr int UpperBits = UpperCategoryCount;
 
 std::size_t Index(std::uint16_t filled, int upperTotal, bool bonusLive) {
     return (static_cast<std::size_t>(bonusLive) * States) +
@@ -77,7 +77,8 @@ void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
     const DiceHands& hands = DiceHands::Get();
     std::array<bool, DiceHands::ThrowCount> fiveAlike{};
     for (int t = 0; t < DiceHands::ThrowCount; ++t)
-        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + t, Category::Fivaro) == 50;
+        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + t, Category::Fivaro) ==
+                       HighestScore(Category::Fivaro);
 
     TurnSearch search;
     std::array<double, DiceHands::ThrowCount> endValues{};
@@ -105,7 +106,7 @@ void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
                     continue;
                 const auto category = static_cast<Category>(bit + 1);
                 const auto next = static_cast<std::uint16_t>(mask | (1u << bit));
-                const bool upperCell = bit < UpperBits;
+                const bool upperCell = SectionOf(category) == Section::Upper;
                 for (int t = 0; t < DiceHands::ThrowCount; ++t) {
                     const int score = hands.Score(DiceHands::FirstThrow + t, category);
                     double gain = score;

@@ -13,7 +13,7 @@
 namespace fivaro {
 namespace {
 
-constexpr int MaxScore = 50;
+constexpr int MaxScore = HighestCategoryScore;
 constexpr int CellsPerCard = CategoryCount * ColumnCount;
 // The turns after which a "Fivaro!" cell still open is expected to be filled: a
 // five alike goes there, and so does, with 0, one of the poor rolls that come
@@ -50,7 +50,7 @@ double ExpertValuation::FutureGain(const TPlayerScores& card) const {
                 continue;
             --turnsLeft;
             filled[k] |= static_cast<std::uint16_t>(1u << (static_cast<int>(category) - 1));
-            if (category <= Category::Sixes)
+            if (SectionOf(category) == Section::Upper)
                 upper[k] += card.Score(category, column);
         }
         fivaroFilled[k] = !card.IsEmpty(Category::Fivaro, column);

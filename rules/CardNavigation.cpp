@@ -5,8 +5,6 @@
 namespace fivaro {
 namespace {
 
-constexpr int UpperLines = 6;
-constexpr int LowerLines = 7;
 constexpr int PlaceColumns = 2 * ColumnCount;
 
 // A cell as it stands on the card: its column from the left, 0 to 5, and its
@@ -16,28 +14,25 @@ struct Place {
     int y = 0;
 };
 
-bool IsUpper(Category category) {
-    return static_cast<int>(category) <= UpperLines;
+Section SectionAt(int x) {
+    return x < ColumnCount ? Section::Upper : Section::Lower;
 }
 
 int LinesIn(int x) {
-    return x < ColumnCount ? UpperLines : LowerLines;
+    return SectionAt(x) == Section::Upper ? UpperCategoryCount : LowerCategoryCount;
 }
 
 Place PlaceOf(CardCell cell) {
-    const int line = static_cast<int>(cell.category) - 1;
     const int column = static_cast<int>(cell.column) - 1;
-    return IsUpper(cell.category) ? Place{column, line}
-                                  : Place{ColumnCount + column, line - UpperLines};
+    const int left = SectionOf(cell.category) == Section::Upper ? 0 : ColumnCount;
+    return {left + column, LineInSection(cell.category)};
 }
 
 // A place whose line lies below the end of its column moves up to the column's last cell.
 CardCell CellAt(Place place) {
     const int x = std::clamp(place.x, 0, PlaceColumns - 1);
     const int y = std::clamp(place.y, 0, LinesIn(x) - 1);
-    const bool upper = x < ColumnCount;
-    const int line = upper ? y : UpperLines + y;
-    return {static_cast<Category>(line + 1), static_cast<Column>(x % ColumnCount + 1)};
+    return {CategoryOnLine(SectionAt(x), y), static_cast<Column>(x % ColumnCount + 1)};
 }
 
 } // namespace
@@ -55,7 +50,7 @@ CardCell MoveOnCard(CardCell from, CardMove move) {
         return CellAt({at.x + 1, at.y});
     case CardMove::LineStart:
         // Chance's line has no upper cell: its line starts in the lower section.
-        return CellAt({at.y < UpperLines ? 0 : ColumnCount, at.y});
+        return CellAt({at.y < UpperCategoryCount ? 0 : ColumnCount, at.y});
     case CardMove::LineEnd:
         return CellAt({PlaceColumns - 1, at.y});
     case CardMove::ColumnTop:

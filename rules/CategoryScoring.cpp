@@ -16,7 +16,9 @@ FaceCounts CountFaces(const DiceFaces& dice) {
     return counts;
 }
 
-int Sum(const DiceFaces& dice) { return std::accumulate(dice.begin(), dice.end(), 0); }
+int Sum(const DiceFaces& dice) {
+    return std::accumulate(dice.begin(), dice.end(), 0);
+}
 
 bool SomeFaceShowsAtLeast(const FaceCounts& counts, int times) {
     return std::any_of(counts.begin() + 1, counts.end(), [times](int n) { return n >= times; });
@@ -43,38 +45,39 @@ int LongestRun(const FaceCounts& counts, int limit) {
 
 int CategoryScore(Category category, const DiceFaces& dice) {
     const FaceCounts counts = CountFaces(dice);
-    switch (category) {
-    case Category::Aces:
-    case Category::Twos:
-    case Category::Threes:
-    case Category::Fours:
-    case Category::Fives:
-    case Category::Sixes: {
+    // The upper section's categories are numbered by their face.
+    if (SectionOf(category) == Section::Upper) {
         const int face = static_cast<int>(category);
         return face * counts[face];
     }
+    // A full house, a straight or a Fivaro! scores the most its category can.
+    const int fixed = HighestScore(category);
+    switch (category) {
     case Category::ThreeOfAKind:
         return SomeFaceShowsAtLeast(counts, 3) ? Sum(dice) : 0;
     case Category::FourOfAKind:
         return SomeFaceShowsAtLeast(counts, 4) ? Sum(dice) : 0;
     case Category::FullHouse:
-        return FacesShowingExactly(counts, 3) == 1 && FacesShowingExactly(counts, 2) == 1 ? 25 : 0;
+        return FacesShowingExactly(counts, 3) == 1 && FacesShowingExactly(counts, 2) == 1 ? fixed
+                                                                                          : 0;
     case Category::SmallStraight:
-        return LongestRun(counts, 4) >= 4 ? 30 : 0;
+        return LongestRun(counts, 4) >= 4 ? fixed : 0;
     case Category::LargeStraight:
-        return LongestRun(counts, 5) == 5 ? 40 : 0;
+        return LongestRun(counts, 5) == 5 ? fixed : 0;
     case Category::Fivaro:
-        return FacesShowingExactly(counts, 5) == 1 ? 50 : 0;
+        return FacesShowingExactly(counts, 5) == 1 ? fixed : 0;
     case Category::Chance:
         return Sum(dice);
+    default: // the upper section, scored above
+        return 0;
     }
-    return 0;
 }
 
 bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice) {
     const bool allFivaroCellsFilled = std::none_of(
         card.Fv.begin(), card.Fv.end(), [](std::int16_t score) { return score == EmptyCell; });
-    return allFivaroCellsFilled && CategoryScore(Category::Fivaro, dice) == 50;
+    return allFivaroCellsFilled &&
+           CategoryScore(Category::Fivaro, dice) == HighestScore(Category::Fivaro);
 }
 
 int EnterRoll(TPlayerScores& card, Category category, Column column, const DiceFaces& dice) {

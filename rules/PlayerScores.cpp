@@ -6,33 +6,29 @@ namespace fivaro {
 namespace {
 
 constexpr std::array<Triple TPlayerScores::*, CategoryCount> ScoreFields{
-    &TPlayerScores::Ones,      &TPlayerScores::Twos,      &TPlayerScores::Threes,
-    &TPlayerScores::Fours,     &TPlayerScores::Fives,     &TPlayerScores::Sixes,
-    &TPlayerScores::ThreeKind, &TPlayerScores::FourKind,  &TPlayerScores::FullHouse,
-    &TPlayerScores::SmStr,     &TPlayerScores::LgStr,     &TPlayerScores::Fv,
+    &TPlayerScores::Ones,      &TPlayerScores::Twos,     &TPlayerScores::Threes,
+    &TPlayerScores::Fours,     &TPlayerScores::Fives,    &TPlayerScores::Sixes,
+    &TPlayerScores::ThreeKind, &TPlayerScores::FourKind, &TPlayerScores::FullHouse,
+    &TPlayerScores::SmStr,     &TPlayerScores::LgStr,    &TPlayerScores::Fv,
     &TPlayerScores::Chance,
 };
 
 constexpr std::array<Triple TPlayerScores::*, CategoryCount> MarkFields{
-    &TPlayerScores::OnesMark,      &TPlayerScores::TwosMark,      &TPlayerScores::ThreesMark,
-    &TPlayerScores::FoursMark,     &TPlayerScores::FivesMark,     &TPlayerScores::SixesMark,
-    &TPlayerScores::ThreeKindMark, &TPlayerScores::FourKindMark,  &TPlayerScores::FullHouseMark,
-    &TPlayerScores::SmStrMark,     &TPlayerScores::LgStrMark,     nullptr,
+    &TPlayerScores::OnesMark,      &TPlayerScores::TwosMark,     &TPlayerScores::ThreesMark,
+    &TPlayerScores::FoursMark,     &TPlayerScores::FivesMark,    &TPlayerScores::SixesMark,
+    &TPlayerScores::ThreeKindMark, &TPlayerScores::FourKindMark, &TPlayerScores::FullHouseMark,
+    &TPlayerScores::SmStrMark,     &TPlayerScores::LgStrMark,    nullptr,
     &TPlayerScores::ChanceMark,
 };
 
-constexpr std::array<std::string_view, CategoryCount> Captions{
-    "Aces",          "Twos",           "Threes",  "Fours",       "Fives",
-    "Sixes",         "3 of a kind",    "4 of a kind", "Full house", "Small Straight",
-    "Large Straight", "Fivaro!",       "Chance",
-};
-
-std::size_t Index(Category category) { return static_cast<std::size_t>(category) - 1; }
-std::size_t Index(Column column) { return static_cast<std::size_t>(column) - 1; }
+std::size_t Index(Category category) {
+    return static_cast<std::size_t>(category) - 1;
+}
+std::size_t Index(Column column) {
+    return static_cast<std::size_t>(column) - 1;
+}
 
 } // namespace
-
-std::string_view CategoryCaption(Category category) { return Captions[Index(category)]; }
 
 std::int16_t& TPlayerScores::Score(Category category, Column column) {
     return (this->*ScoreFields[Index(category)])[Index(column)];

@@ -5,35 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Categories.h"
+
 namespace fivaro {
-
-// The thirteen categories of a card, in the order the card lists them.
-enum class Category : int {
-    Aces = 1,
-    Twos,
-    Threes,
-    Fours,
-    Fives,
-    Sixes,
-    ThreeOfAKind,
-    FourOfAKind,
-    FullHouse,
-    SmallStraight,
-    LargeStraight,
-    Fivaro,
-    Chance,
-};
-
-inline constexpr int CategoryCount = 13;
-inline constexpr std::array<Category, CategoryCount> AllCategories{
-    Category::Aces,          Category::Twos,          Category::Threes,       Category::Fours,
-    Category::Fives,         Category::Sixes,         Category::ThreeOfAKind, Category::FourOfAKind,
-    Category::FullHouse,     Category::SmallStraight, Category::LargeStraight, Category::Fivaro,
-    Category::Chance,
-};
-
-// The caption the scorecard shows for a category.
-std::string_view CategoryCaption(Category category);
 
 // The three columns; the number is the column's weight in the grand total.
 enum class Column : int { Single = 1, Double = 2, Triple = 3 };

@@ -3,19 +3,10 @@
 namespace fivaro {
 namespace {
 
-constexpr std::array<Category, 6> UpperSection{Category::Aces,  Category::Twos,
-                                               Category::Threes, Category::Fours,
-                                               Category::Fives, Category::Sixes};
-constexpr std::array<Category, 7> LowerSection{
-    Category::ThreeOfAKind,  Category::FourOfAKind, Category::FullHouse, Category::SmallStraight,
-    Category::LargeStraight, Category::Fivaro,      Category::Chance};
-
-template <std::size_t N>
-std::int32_t SumOfFilledCells(const TPlayerScores& card, const std::array<Category, N>& section,
-                              Column column) {
+std::int32_t SumOfFilledCells(const TPlayerScores& card, Section section, Column column) {
     std::int32_t sum = 0;
-    for (Category category : section)
-        if (!card.IsEmpty(category, column))
+    for (Category category : AllCategories)
+        if (SectionOf(category) == section && !card.IsEmpty(category, column))
             sum += card.Score(category, column);
     return sum;
 }
@@ -37,10 +28,10 @@ CardTotals ComputeTotals(TPlayerScores& card) {
         const auto k = static_cast<std::size_t>(column) - 1;
         const std::int32_t weight = static_cast<std::int32_t>(column);
 
-        const std::int32_t upper = SumOfFilledCells(card, UpperSection, column);
+        const std::int32_t upper = SumOfFilledCells(card, Section::Upper, column);
         const std::int32_t bonus = upper >= UpperBonusThreshold ? UpperBonus : 0;
         const std::int32_t upperWithBonus = upper + bonus;
-        const std::int32_t lower = SumOfFilledCells(card, LowerSection, column);
+        const std::int32_t lower = SumOfFilledCells(card, Section::Lower, column);
         const std::int32_t combined = upperWithBonus + lower;
         const std::int32_t weighted = combined * weight;
         const std::int32_t bonusFivaros =

@@ -26,31 +26,36 @@ constexpr std::array<int, ColumnCount> UpperLefts{168, 208, 248};
 constexpr std::array<int, ColumnCount> LowerLefts{447, 487, 527};
 constexpr std::array<int, ColumnCount> BonusFivaroLefts{446, 486, 526};
 
-// Per category: the word that names its labels, and where its cells stand.
+// Per category, where its caption and cells stand.
 struct CategoryRow {
-    const char* word;
     std::array<int, ColumnCount> tops;
     int captionTop;
 };
 
 constexpr std::array<CategoryRow, CategoryCount> CategoryRows{{
-    {"Ones", {21, 21, 21}, 22},
-    {"Twos", {38, 39, 37}, 39},
-    {"Threes", {55, 55, 55}, 56},
-    {"Fours", {72, 72, 72}, 73},
-    {"Fives", {89, 89, 89}, 91},
-    {"Sixes", {107, 107, 107}, 107},
-    {"ThreeKind", {20, 20, 20}, 20},
-    {"FourKind", {37, 37, 37}, 37},
-    {"FullHouse", {54, 54, 54}, 54},
-    {"SmStr", {71, 71, 71}, 71},
-    {"LgStr", {88, 88, 88}, 88},
-    {"Fv", {106, 106, 106}, 105},
-    {"Chance", {123, 123, 123}, 122},
+    {{21, 21, 21}, 22},     // Aces
+    {{38, 39, 37}, 39},     // Twos
+    {{55, 55, 55}, 56},     // Threes
+    {{72, 72, 72}, 73},     // Fours
+    {{89, 89, 89}, 91},     // Fives
+    {{107, 107, 107}, 107}, // Sixes
+    {{20, 20, 20}, 20},     // 3 of a kind
+    {{37, 37, 37}, 37},     // 4 of a kind
+    {{54, 54, 54}, 54},     // Full house
+    {{71, 71, 71}, 71},     // Small Straight
+    {{88, 88, 88}, 88},     // Large Straight
+    {{106, 106, 106}, 105}, // Fivaro!
+    {{123, 123, 123}, 122}, // Chance
 }};
 
 bool IsUpper(Category category) {
-    return static_cast<int>(category) <= 6;
+    return SectionOf(category) == Section::Upper;
+}
+
+// The word of the category's labels, `Ones` for `lblOnes` and `Ones1`.
+QString Word(Category category) {
+    const std::string_view word = FactsOf(category).word;
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 struct Caption {
@@ -201,7 +206,7 @@ void ScorecardPanel::AddCaptions() {
     for (Category category : AllCategories) {
         const CategoryRow& row = CategoryRows[Index(category)];
         const int left = IsUpper(category) ? 36 : 312;
-        QLabel* label = PlacedLabel(this, QString("lbl") + row.word,
+        QLabel* label = PlacedLabel(this, QStringLiteral("lbl") + Word(category),
                                     {left, row.captionTop, 133, CellHeight}, regular);
         label->setText(CategoryName(category));
         ShowSuggested(*label, category, false);
@@ -216,7 +221,7 @@ void ScorecardPanel::AddCells() {
         const auto& lefts = IsUpper(category) ? UpperLefts : LowerLefts;
         for (Column column : AllColumns) {
             auto* cell = new ScoreCellLabel(category, column, this);
-            cell->setObjectName(QString(row.word) + QString::number(static_cast<int>(column)));
+            cell->setObjectName(Word(category) + QString::number(static_cast<int>(column)));
             cell->setGeometry(lefts[Index(column)], row.tops[Index(column)], CellWidth, CellHeight);
             cell->setFont(font);
             connect(cell, &ScoreCellLabel::DoubleClicked, this, &ScorecardPanel::CellDoubleClicked);

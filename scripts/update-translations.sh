@@ -7,4 +7,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/ensure-deps.sh"
 cd "$root"
 "$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)/lupdate" -silent -no-obsolete -locations none -I "$root" \
-    app base dice game scorecard storage -ts translations/triple-fivaro_*.ts
+    -tr-function-alias QT_TRANSLATE_NOOP+=FIVARO_TRANSLATABLE \
+    app base dice game rules scorecard storage -ts translations/triple-fivaro_*.ts

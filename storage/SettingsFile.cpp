@@ -11,7 +11,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "rules/PlayerNames.h"
 #include "storage/format/TextEncoding.h"
@@ -88,15 +94,75 @@ std::vector<std::string> StdKeys(const QStringList& keys) {
     return converted;
 }
 
+// A lock file holds five short lines (the process id, the program, the host,
+// the machine and the boot), a few hundred bytes. Qt reads a lock file it
+// finds whole, line by line, to see whether it is stale, which takes seconds
+// for a file of some hundred megabytes; one larger than this is no copy's lock
+// and is never handed to Qt.
+constexpr qint64 MaxLockFileSize = 4096;
+
+enum class LockPlace {
+    Free,
+    LockFile,
+    Oversized,
+    // A folder, a FIFO, a device, a socket or a link to one or to nothing: no
+    // lock file can be made there, and opening a FIFO waits for a writer for
+    // good, so such a place is never opened and the change is refused.
+    Other,
+};
+
+// What lies at a lock's path, found without opening it. Other copies make and
+// remove their lock all the time, so what one look finds must come from one
+// stat: a file gone between two looks is no reason to refuse.
+LockPlace Inspect(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (stat(name.constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return LockPlace::Other;
+        return info.st_size > MaxLockFileSize ? LockPlace::Oversized : LockPlace::LockFile;
+    }
+    if (errno != ENOENT)
+        return LockPlace::Other; // a loop of links, or a folder on the way that is none
+    // Nothing, or a link to nothing; a lock made since the stat is no link.
+    return lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) ? LockPlace::Other
+                                                                         : LockPlace::Free;
+}
+
+// Whether a lock file names its process, as every copy writes it the moment
+// it has made the file: a first line that is a process id. At most
+// MaxLockFileSize bytes are read, and only from a regular file; the open does
+// not wait, should a FIFO have come in the file's place since it was looked at.
+bool NamesItsProcess(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    std::array<char, MaxLockFileSize> head{};
+    ssize_t got = -1;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        got = read(fd, head.data(), head.size());
+    close(fd);
+    if (got <= 0)
+        return false;
+    const QByteArrayView bytes(head.data(), got);
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    if (lineEnd <= 0)
+        return false;
+    bool number = false;
+    const qint64 pid = bytes.first(lineEnd).toLongLong(&number);
+    return number && pid > 0;
+}
+
 // Qt takes over a lock whose process is gone, but it cannot tell the process
 // of a lock file left empty, and would wait the whole StaleLockAge for it.
-// removeStaleLockFile() still leaves a lock file that a live process holds
-// open and locked.
+// removeStaleLockFile() opens the file for writing only, without reading it,
+// and still leaves a lock file that a live process holds open and locked.
 void RemoveOwnerlessLock(const QString& lockPath) {
-    const QLockFile other(lockPath);
-    qint64 pid = 0;
-    QString host, application;
-    if (other.getLockInfo(&pid, &host, &application))
+    const LockPlace place = Inspect(lockPath);
+    if (place == LockPlace::Free || place == LockPlace::Other)
+        return;
+    if (place == LockPlace::LockFile && NamesItsProcess(lockPath))
         return;
     const QDateTime made = QFileInfo(lockPath).lastModified();
     if (made.isValid() && made.msecsTo(QDateTime::currentDateTime()) > OwnerlessLockAge.count())
@@ -105,24 +171,38 @@ void RemoveOwnerlessLock(const QString& lockPath) {
 
 // The lock is tried without Qt's own waiting, which sleeps 100 ms at the
 // first try and doubles that: another copy's change takes a few milliseconds.
+// Each try looks at the lock's place first, so that Qt only ever opens a
+// small regular file; a program that puts a FIFO there in the microseconds
+// between the look and Qt's open could still hold Qt up.
 bool Lock(QLockFile& lock, std::chrono::milliseconds wait) {
     lock.setStaleLockTime(static_cast<int>(StaleLockAge.count()));
+    // Qt guards its own taking over of a stale lock with this second lock
+    // file, which a killed copy can leave behind as well.
+    const QString helperName = lock.fileName() + QStringLiteral(".rmlock");
     const QDeadlineTimer deadline(wait);
     std::chrono::milliseconds pause = 1ms;
-    while (!lock.tryLock(0)) {
-        // Anything but a lock held by someone else means that no lock file can
-        // be made there (a read-only or full disk), which no waiting mends.
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+    for (;;) {
+        const LockPlace place = Inspect(lock.fileName());
+        const LockPlace helper = Inspect(helperName);
+        if (place == LockPlace::Other || helper == LockPlace::Other)
             return false;
-        // Qt guards its own taking over of a stale lock with a second lock
-        // file, which a killed copy can leave empty as well.
+        if (place != LockPlace::Oversized && helper != LockPlace::Oversized) {
+            if (lock.tryLock(0))
+                return true;
+            // Anything but a lock held by someone else means that no lock file
+            // can be made there (a read-only or full disk), which no waiting
+            // mends.
+            if (lock.error() != QLockFile::LockFailedError)
+                return false;
+        }
+        if (deadline.hasExpired())
+            return false;
         RemoveOwnerlessLock(lock.fileName());
-        RemoveOwnerlessLock(lock.fileName() + QStringLiteral(".rmlock"));
+        RemoveOwnerlessLock(helperName);
         std::this_thread::sleep_for(
             std::min(pause, std::chrono::milliseconds(deadline.remainingTime())));
         pause = std::min(pause * 2, std::chrono::milliseconds(32));
     }
-    return true;
 }
 
 bool Save(const QString& path, const std::string& content) {

@@ -14,7 +14,8 @@ for catalogue in "$root"/translations/*.ts; do
     copy="$work/$(basename "$catalogue")"
     cp "$catalogue" "$copy"
     (cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" \
-        app base dice game scorecard storage -ts "$copy")
+        -tr-function-alias QT_TRANSLATE_NOOP+=FIVARO_TRANSLATABLE \
+        app base dice game rules scorecard storage -ts "$copy")
     before="$(grep -c '<message>' "$catalogue")"
     after="$(grep -c '<message>' "$copy")"
     if [ "$before" != "$after" ]; then

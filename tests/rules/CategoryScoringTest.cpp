@@ -75,6 +75,17 @@ TEST(CategoryScore, EveryOrderedThrowAgreesWithTheReferenceInEveryCategory) {
     }
 }
 
+// The highest score each category stands with in the table of categories is
+// what its best throw scores, neither more nor less.
+TEST(CategoryScore, TheBestThrowScoresTheCategorysHighestScore) {
+    for (Category category : AllCategories) {
+        int best = 0;
+        for (int index = 0; index < 6 * 6 * 6 * 6 * 6; ++index)
+            best = std::max(best, CategoryScore(category, Throw(index)));
+        EXPECT_EQ(HighestScore(category), best) << CategoryCaption(category);
+    }
+}
+
 TEST(CategoryScore, TheOrderOfTheDiceNeverMatters) {
     for (int index = 0; index < 6 * 6 * 6 * 6 * 6; ++index) {
         DiceFaces dice = Throw(index);

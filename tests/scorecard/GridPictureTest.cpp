@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "base/Look.h"
@@ -131,50 +130,9 @@ TEST(GridPictureTest, DoubleColumnAlternatesLimeAndAquaPixelByPixel) {
     }
 }
 
-TEST(GridPictureTest, EveryValueLabelLiesOnItsCell) {
-    // Where the panel puts the value labels, relative to the picture's top left.
-    struct Row {
-        Section section;
-        int row;
-        std::array<int, ColumnCount> tops;
-        std::array<int, ColumnCount> lefts;
-    };
-    constexpr std::array<int, ColumnCount> Lefts{1, 41, 81};
-    const Row rows[] = {
-        {Section::Upper, 0, {18, 18, 18}, Lefts},
-        {Section::Upper, 1, {35, 36, 34}, Lefts},
-        {Section::Upper, 2, {52, 52, 52}, Lefts},
-        {Section::Upper, 3, {69, 69, 69}, Lefts},
-        {Section::Upper, 4, {86, 86, 86}, Lefts},
-        {Section::Upper, 5, {104, 104, 104}, Lefts},
-        {Section::Upper, 6, {122, 122, 122}, Lefts},
-        {Section::Upper, 7, {139, 139, 139}, Lefts},
-        {Section::Upper, 8, {156, 156, 156}, Lefts},
-        {Section::Lower, 0, {18, 18, 18}, Lefts},
-        {Section::Lower, 1, {35, 35, 35}, Lefts},
-        {Section::Lower, 2, {52, 52, 52}, Lefts},
-        {Section::Lower, 3, {69, 69, 69}, Lefts},
-        {Section::Lower, 4, {86, 86, 86}, Lefts},
-        {Section::Lower, 5, {104, 104, 104}, Lefts},
-        {Section::Lower, 6, {121, 121, 121}, Lefts},
-        {Section::Lower, 7, {138, 138, 138}, Lefts},
-        {Section::Lower, 8, {155, 155, 155}, Lefts},
-        {Section::Lower, 9, {172, 172, 172}, Lefts},
-        {Section::Lower, 10, {205, 205, 205}, Lefts},
-        {Section::Lower, 11, {223, 223, 223}, {0, 40, 80}},
-    };
-    for (const Row& r : rows) {
-        for (Column column : AllColumns) {
-            const int index = static_cast<int>(column) - 1;
-            const QRect label(r.lefts[index], r.tops[index], 39, 16);
-            // A pixel off either way still reads as sitting on the cell.
-            const QRect cell = GridPicture::CellRect(r.section, r.row, column);
-            SCOPED_TRACE(testing::Message()
-                         << "section " << r.section << " row " << r.row << " column " << index + 1);
-            EXPECT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(label));
-        }
-    }
-    EXPECT_TRUE(GridPicture::GrandTotalRect().contains(QRect(13, 253, 95, 17)));
+// The card's layout is drawn around grids of exactly this size; where the
+// panel's labels lie on them is the panel's own test.
+TEST(GridPictureTest, HasTheSizeOfTheCardsGrids) {
     EXPECT_EQ(GridPicture::PictureSize(Section::Upper), QSize(121, 173));
     EXPECT_EQ(GridPicture::PictureSize(Section::Lower), QSize(121, 272));
 }

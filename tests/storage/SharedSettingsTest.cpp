@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -153,6 +156,20 @@ protected:
         ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);
     }
 
+    // The change of a file that held "QuickRoll=1" alone, which leaves no lock behind.
+    void ExpectLockTakenOver(SettingsFile& file) {
+        EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
+        EXPECT_EQ(FileBytes(path_), "[Options]\nQuickRoll=0\n");
+        EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+    }
+    void ExpectEveryChangeRefused(SettingsFile& file, const QByteArray& stored) {
+        EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), Refusal(path_));
+        EXPECT_EQ(Outcome(UpdateHighScores(file, {{"Ann", 120}}, QDate(2025, 1, 2))),
+                  Refusal(path_));
+        EXPECT_EQ(Outcome(ClearHighScores(file)), Refusal(path_));
+        EXPECT_EQ(FileBytes(path_), stored);
+    }
+
     QTemporaryDir dir_;
     const QString path_ = dir_.filePath("FV.INI");
     const QString lockPath_ = path_ + ".lock";
@@ -215,16 +232,89 @@ TEST_F(SharedSettingsFile, AChangeWaitsForAHeldLockAndTakesOverALeftOne) {
 
         SettingsFile file(path_, 50ms);
         if (c.taken) {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
-            EXPECT_EQ(FileBytes(path_), "[Options]\nQuickRoll=0\n");
-            EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
+            ExpectLockTakenOver(file);
         } else {
-            EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), Refusal(path_));
-            EXPECT_EQ(Outcome(UpdateHighScores(file, {{"Ann", 120}}, QDate(2025, 1, 2))),
-                      Refusal(path_));
-            EXPECT_EQ(Outcome(ClearHighScores(file)), Refusal(path_));
-            EXPECT_EQ(FileBytes(path_), stored);
+            ExpectEveryChangeRefused(file, stored);
             EXPECT_EQ(FileBytes(lockPath_), lock);
+        }
+    }
+}
+
+// Whatever lies at the lock's place, a change ends within its wait: a place
+// that is no regular file (a FIFO, which blocks whoever opens it, a device, a
+// link to either, a folder) is refused at once, also at the place of the
+// helper lock that guards taking over a stale one; a lock file far larger than
+// any copy writes is no copy's lock and is taken over like an empty one.
+TEST_F(SharedSettingsFile, ALockPlaceThatHoldsNoLockFileNeverHoldsAChangeUp) {
+    const QByteArray stored = "[Options]\nQuickRoll=1\n";
+    const QString helperPath = lockPath_ + ".rmlock";
+    const QString fifoPath = dir_.filePath("fifo");
+    const auto makeFifo = [](const QString& path) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
+    };
+    const auto makeLargeLock = [&](std::chrono::seconds age) {
+        QFile lock(lockPath_);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(lock.resize(200 << 20)); // sparse: no block is written
+        lock.close();
+        SetAge(lockPath_, age);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { makeFifo(lockPath_); }, false},
+        {"a link to a FIFO",
+         [&] {
+             makeFifo(fifoPath);
+             ASSERT_TRUE(QFile::link(fifoPath, lockPath_));
+         },
+         false},
+        {"a link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", lockPath_)); }, false},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(fifoPath, lockPath_)); }, false},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockPath_)); }, false},
+        {"a FIFO as the helper lock", [&] { makeFifo(helperPath); }, false},
+        {"a stale lock behind a FIFO as the helper lock",
+         [&] {
+             WriteBytes(lockPath_, "");
+             SetAge(lockPath_, 60s);
+             makeFifo(helperPath);
+         },
+         false},
+        {"a link to a device as the helper lock",
+         [&] { ASSERT_TRUE(QFile::link("/dev/zero", helperPath)); }, false},
+        {"a 200 MB lock file left a minute ago", [&] { makeLargeLock(60s); }, true},
+        {"a 200 MB lock file as the helper lock, beside a stale lock",
+         [&] {
+             WriteBytes(lockPath_, "");
+             SetAge(lockPath_, 60s);
+             QFile helper(helperPath);
+             ASSERT_TRUE(helper.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(helper.resize(200 << 20));
+             helper.close();
+             SetAge(helperPath, 60s);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& path : {lockPath_, helperPath, fifoPath})
+            if (!QFile::remove(path))
+                QDir().rmdir(path);
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path_, stored));
+        ASSERT_NO_FATAL_FAILURE(c.place());
+        const QStringList entries = FolderEntries();
+
+        // A wait far beyond any test's time: a refusal cannot come from its
+        // end, so each one here comes at once.
+        SettingsFile file(path_, 24h);
+        if (c.taken) {
+            ExpectLockTakenOver(file);
+        } else {
+            ExpectEveryChangeRefused(file, stored);
+            EXPECT_EQ(FolderEntries(), entries);
         }
     }
 }

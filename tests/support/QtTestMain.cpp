@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
-// Widget tests need one application object for the whole run.
+// Widget tests need one application object for the whole run. They run
+// offscreen unless told otherwise, so that a plain shell without a display can
+// list and run them as well as CTest does; a platform the environment names
+// (xcb, to watch a test) is kept.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
