@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
-#include "rules/CategoryScoring.h"
-#include "expert/ColumnValues.h"
 #include "expert/ExpertPlayer.h"
+#include "expert/SharedColumnValues.h"
+#include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "rules/RollRules.h"
 #include "rules/Totals.h"
@@ -218,10 +218,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The tables are solved before any decision is timed.
-    const auto solveStart = Clock::now();
-    ColumnValues::All();
-    const double solveSeconds = std::chrono::duration<double>(Clock::now() - solveStart).count();
+    // The tables are read and checked before any decision is timed.
+    const auto readStart = Clock::now();
+    SharedColumnValues();
+    const double readMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - readStart).count();
 
     const ExpertEngine expert;
     const GrandTotalNow nowOnly;
@@ -253,8 +254,8 @@ int main(int argc, char** argv) {
         const float median = times[times.size() / 2];
         const float worst = *std::max_element(times.begin(), times.end());
         std::printf("\nexpert: %zu decisions, median %.1f µs, worst %.1f µs; "
-                    "column tables solved in %.1f s\n",
-                    times.size(), median, worst, solveSeconds);
+                    "column tables read in %.1f ms\n",
+                    times.size(), median, worst, readMilliseconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "expert-bench: %s\n", error.what());
         return 1;

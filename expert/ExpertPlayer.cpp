@@ -4,11 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "expert/ColumnValues.h"
 #include "expert/DiceHands.h"
+#include "expert/SharedColumnValues.h"
+#include "expert/TurnSearch.h"
 #include "rules/RollRules.h"
 #include "rules/Totals.h"
-#include "expert/TurnSearch.h"
 
 namespace fivaro {
 namespace {
@@ -36,7 +36,7 @@ int EntryKind(int score, bool marked) {
 
 } // namespace
 
-ExpertValuation::ExpertValuation() : ExpertValuation(ColumnValues::All()) {}
+ExpertValuation::ExpertValuation() : ExpertValuation(SharedColumnValues()) {}
 
 double ExpertValuation::FutureGain(const TPlayerScores& card) const {
     std::array<std::uint16_t, ColumnCount> filled{};
@@ -176,11 +176,6 @@ const ExpertEngine& SharedEngine() {
 
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
     return SharedEngine().BestStep(card, dice, rollsMade);
-}
-
-void PrepareExpert() {
-    // An advice on a fresh card values every column state it can reach.
-    SharedEngine().BestStep(NewPlayerCard({}), {1, 2, 3, 4, 5}, RollsPerTurn);
 }
 
 } // namespace fivaro

@@ -70,7 +70,7 @@ class ColumnValues;
 // decides where a poor roll goes.
 class ExpertValuation : public CardValuation {
 public:
-    // The shared tables of every column state (solved at first use).
+    // The shared tables of every column state (SharedColumnValues.h).
     ExpertValuation();
     // Tables that must hold every state of the cards valued; they must outlive
     // the valuation.
@@ -87,7 +87,7 @@ public:
     // How many alternatives an advice lists at most.
     static constexpr int AlternativeCount = 4;
 
-    // The expert valuation (its tables are solved at first use, a few seconds).
+    // The expert valuation on the shared tables.
     ExpertEngine();
     // Any valuation; it must outlive the engine.
     explicit ExpertEngine(const CardValuation& valuation);
@@ -106,8 +106,5 @@ private:
 
 // ExpertEngine().BestStep with one engine shared by every caller.
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
-
-// Solves the shared engine's tables now rather than at its first advice.
-void PrepareExpert();
 
 } // namespace fivaro

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "Outcomes.h"
 #include "expert/ColumnValues.h"
 #include "expert/ExpertPlayer.h"
 #include "rules/Totals.h"
-#include "Outcomes.h"
 
 using namespace fivaro;
 using fivaro::testing::BruteTurn;
