@@ -100,7 +100,8 @@ void TfrmFivaro::Hint1Click() {
         services_.boxes.Hint(RollFirstText());
         return;
     }
-    services_.boxes.Hint(HintText(game_->Advice(), game_->Dice().DiceValues()));
+    services_.boxes.Hint(
+        HintText(game_->Advice(), game_->Dice().DiceValues(), game_->Dice().RollSelected()));
 }
 
 // The commands that would tear the game down are held off while a roll runs.

@@ -14,7 +14,6 @@ namespace fivaro {
 namespace {
 
 constexpr int MaxScore = 50;
-constexpr int CellsPerCard = CategoryCount * ColumnCount;
 // The turns after which a "Fivaro!" cell still open is expected to be filled: a
 // five alike goes there, and so does, with 0, one of the poor rolls that come
 // every few turns once the bonus is worth waiting for.
@@ -71,12 +70,15 @@ double ExpertValuation::FutureGain(const TPlayerScores& card) const {
 }
 
 ExpertEngine::ExpertEngine()
-    : ExpertEngine([]() -> const CardValuation& {
-          static const ExpertValuation expert;
-          return expert;
-      }()) {}
+    : ExpertEngine(
+          []() -> const CardValuation& {
+              static const ExpertValuation expert;
+              return expert;
+          }(),
+          &MeasuredExpertSpreads()) {}
 
-ExpertEngine::ExpertEngine(const CardValuation& valuation) : valuation_(valuation) {}
+ExpertEngine::ExpertEngine(const CardValuation& valuation, const FinalScoreSpreads* spreads)
+    : valuation_(valuation), spreads_(spreads) {}
 
 ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
                                     int rollsMade) const {
@@ -133,6 +135,8 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
         step.category = cell.category;
         step.column = cell.column;
         step.entryScore = hands.Score(thrown, cell.category);
+        if (cell.markable && step.entryScore != 0 && bonusNow[thrown - DiceHands::FirstThrow])
+            step.bonusFivaro = BonusFivaroPerWeight * static_cast<int>(cell.column);
         step.expectedFinal = entryValue(cell, thrown - DiceHands::FirstThrow);
         steps.push_back(step);
     }
@@ -158,8 +162,18 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
         return a.expectedFinal > b.expectedFinal;
     });
 
+    FinalScoreSpread spread;
+    if (spreads_)
+        spread =
+            (*spreads_)[static_cast<std::size_t>(CellsPerCard - static_cast<int>(cells.size()))]
+                       [static_cast<std::size_t>(rollsMade - 1)];
+    for (ExpertStep& step : steps)
+        step.expectedFinal += spread.shift;
+
     ExpertAdvice advice;
     advice.best = steps.front();
+    advice.likelyLow = advice.best.expectedFinal + spread.low;
+    advice.likelyHigh = advice.best.expectedFinal + spread.high;
     const auto others = std::min<std::size_t>(steps.size() - 1, AlternativeCount);
     advice.alternatives.assign(steps.begin() + 1, steps.begin() + 1 + others);
     return advice;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "expert/FinalScoreSpreads.h"
 #include "rules/CategoryScoring.h"
 #include "rules/PlayerScores.h"
 
@@ -20,6 +21,8 @@ struct ExpertStep {
     Category category = Category::Aces;
     Column column = Column::Single;
     int entryScore = 0;
+    // Enter: the bonus Fivaro the entry earns besides, 0 if none.
+    int bonusFivaro = 0;
     // The grand total the game is expected to end with after this step.
     double expectedFinal = 0;
 };
@@ -29,6 +32,11 @@ struct ExpertAdvice {
     // The next best steps, best first; each is a different cell or a different
     // set of dice kept.
     std::vector<ExpertStep> alternatives;
+    // Nine games in ten that take the best step and play on as the expert
+    // does end between these grand totals; both are best.expectedFinal when
+    // the engine has no measured spreads.
+    double likelyLow = 0;
+    double likelyHigh = 0;
 };
 
 // What a card is still worth: the points it is expected to gain, beyond its
@@ -87,10 +95,12 @@ public:
     // How many alternatives an advice lists at most.
     static constexpr int AlternativeCount = 4;
 
-    // The expert valuation on the shared tables.
+    // The expert valuation on the shared tables, with its measured spreads.
     ExpertEngine();
-    // Any valuation; it must outlive the engine.
-    explicit ExpertEngine(const CardValuation& valuation);
+    // Any valuation, with the spreads measured for it if any; both must
+    // outlive the engine.
+    explicit ExpertEngine(const CardValuation& valuation,
+                          const FinalScoreSpreads* spreads = nullptr);
 
     // The best step for the card's owner, who has rolled `rollsMade` times (1 to
     // 3) this turn and sees these faces. Every throw of the dice still to come
@@ -102,6 +112,7 @@ public:
 
 private:
     const CardValuation& valuation_;
+    const FinalScoreSpreads* spreads_;
 };
 
 // ExpertEngine().BestStep with one engine shared by every caller.
