@@ -69,6 +69,16 @@ double ExpertValuation::FutureGain(const TPlayerScores& card) const {
     return gain;
 }
 
+void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+    if (rollsMade < 1 || rollsMade > RollsPerTurn)
+        throw std::invalid_argument("advice needs one to three rolls made");
+    if (card.IsFull())
+        throw std::invalid_argument("a full card takes no more entries");
+    for (int die : dice)
+        if (die < 1 || die > 6)
+            throw std::invalid_argument("a die shows 1 to 6");
+}
+
 ExpertEngine::ExpertEngine()
     : ExpertEngine(
           []() -> const CardValuation& {
@@ -82,10 +92,7 @@ ExpertEngine::ExpertEngine(const CardValuation& valuation, const FinalScoreSprea
 
 ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
                                     int rollsMade) const {
-    if (rollsMade < 1 || rollsMade > RollsPerTurn)
-        throw std::invalid_argument("advice needs one to three rolls made");
-    if (card.IsFull())
-        throw std::invalid_argument("a full card takes no more entries");
+    CheckTurn(card, dice, rollsMade);
     const DiceHands& hands = DiceHands::Get();
     const int thrown = hands.Of(dice);
     const int rollsLeft = RollsPerTurn - rollsMade;

@@ -115,6 +115,10 @@ private:
     const FinalScoreSpreads* spreads_;
 };
 
+// Throws std::invalid_argument unless the card has an open cell, the dice show
+// 1 to 6 and the turn has had one to three rolls.
+void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
+
 // ExpertEngine().BestStep with one engine shared by every caller.
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
 

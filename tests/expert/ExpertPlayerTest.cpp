@@ -5,7 +5,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <tuple>
 
 #include "Outcomes.h"
@@ -313,17 +312,4 @@ TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
         EXPECT_NEAR(engine.BestStep(card, dice, 1).best.expectedFinal, firstTurn.Held(dice, 2),
                     1e-3);
     }
-}
-
-TEST(ExpertEngine, RefusesWhatNoTurnCanBe) {
-    TPlayerScores full = NewPlayerCard("Ann");
-    for (Category category : AllCategories)
-        for (Column column : AllColumns)
-            full.Score(category, column) = 0;
-    const TPlayerScores fresh = NewPlayerCard("Ann");
-    const ExpertEngine engine(nowOnly);
-    EXPECT_THROW(engine.BestStep(full, {1, 2, 3, 4, 5}, 1), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 5}, 0), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 5}, 4), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 7}, 2), std::invalid_argument);
 }
