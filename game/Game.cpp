@@ -375,7 +375,7 @@ void Game::Hint() {
     if (rolling_.RollCount() == 0)
         questions_.Hint(RollFirstText());
     else
-        questions_.Hint(HintText(Advice(), rolling_.DiceValues()));
+        questions_.Hint(HintText(Advice(), rolling_.DiceValues(), rolling_.RollSelected()));
 }
 
 ExpertAdvice Game::Advice() const {

@@ -158,40 +158,66 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Roll the die showing %1 again.</source>
-        <translation>Würfle den Würfel mit der %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the two dice showing %1 again.</source>
-        <translation>Würfle die zwei Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the three dice showing %1 again.</source>
-        <translation>Würfle die drei Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the four dice showing %1 again.</source>
-        <translation>Würfle die vier Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll all five dice again.</source>
-        <translation>Würfle alle fünf Würfel noch einmal.</translation>
-    </message>
-    <message>
         <source>Enter %1 in %2, %3 column.</source>
         <translation>Trage %1 bei %2 ein, %3 Spalte.</translation>
     </message>
     <message>
-        <source>%1
-
-Expected final score: %2.</source>
-        <translation>%1
-
-Erwartetes Endergebnis: %2.</translation>
-    </message>
-    <message>
         <source>Roll the dice first: there is nothing to advise on before the first roll of a turn.</source>
         <translation>Würfle zuerst: Vor dem ersten Wurf eines Zuges gibt es nichts zu raten.</translation>
+    </message>
+    <message>
+        <source>Mark the die showing %1 and roll.</source>
+        <translation>Markiere den Würfel mit der %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the two dice showing %1 and roll.</source>
+        <translation>Markiere die zwei Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the three dice showing %1 and roll.</source>
+        <translation>Markiere die drei Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the four dice showing %1 and roll.</source>
+        <translation>Markiere die vier Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark all five dice and roll.</source>
+        <translation>Markiere alle fünf Würfel und würfle.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice again: leave them unmarked and roll.</source>
+        <translation>Würfle alle fünf Würfel noch einmal: Lass sie unmarkiert und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the die showing %1: mark it and roll.</source>
+        <translation>Behalte den Würfel mit der %1: Markiere ihn und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the two dice showing %1: mark them and roll.</source>
+        <translation>Behalte die zwei Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the three dice showing %1: mark them and roll.</source>
+        <translation>Behalte die drei Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the four dice showing %1: mark them and roll.</source>
+        <translation>Behalte die vier Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Enter %1 in %2, %3 column, with a bonus Fivaro of %4.</source>
+        <translation>Trage %1 bei %2 ein, %3 Spalte, mit einem Bonus-Fivaro von %4.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Expected final score: %2.
+Nine games in ten from here end between %3 and %4.</source>
+        <translation>%1
+
+Erwartetes Endergebnis: %2.
+Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     </message>
 </context>
 <context>
