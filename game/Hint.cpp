@@ -14,18 +14,6 @@
 namespace fivaro {
 namespace {
 
-// "1", "1 and 3", "1, 3 and 6": the faces in ascending order.
-QString Faces(std::vector<int> faces) {
-    std::sort(faces.begin(), faces.end());
-    QStringList words;
-    for (int face : faces)
-        words << QString::number(face);
-    const QString last = words.takeLast();
-    return words.isEmpty()
-               ? last
-               : QCoreApplication::translate("fivaro::Hint", "%1 and %2")
-                     .arg(words.join(QCoreApplication::translate("fivaro::Hint", ", ")), last);
-}
 
 // The advice to mark the dice that roll again (ROLL selected dice), by how
 // many they are, and to mark the dice that stay (KEEP selected dice), by how
@@ -49,7 +37,7 @@ constexpr std::array<const char*, DiceCount> MarkToKeep{
 // The advice naming the dice, with their faces where it says them.
 QString DiceText(const char* advice, const std::vector<int>& dice) {
     const QString text = QCoreApplication::translate("fivaro::Hint", advice);
-    return text.contains("%1") ? text.arg(Faces(dice)) : text;
+    return text.contains("%1") ? text.arg(FaceList(dice)) : text;
 }
 
 QString EntryText(const ExpertStep& step) {
@@ -78,6 +66,18 @@ QString Rounded(double score) {
 }
 
 } // namespace
+
+QString FaceList(std::vector<int> faces) {
+    std::sort(faces.begin(), faces.end());
+    QStringList words;
+    for (int face : faces)
+        words << QString::number(face);
+    const QString last = words.takeLast();
+    return words.isEmpty()
+               ? last
+               : QCoreApplication::translate("fivaro::Hint", "%1 and %2")
+                     .arg(words.join(QCoreApplication::translate("fivaro::Hint", ", ")), last);
+}
 
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected) {
     return QCoreApplication::translate(

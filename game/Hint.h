@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "rules/CategoryScoring.h"
 #include "expert/ExpertPlayer.h"
 
@@ -14,6 +16,9 @@ namespace fivaro {
 // column.", with the final score the game is expected to reach after it and
 // the range nine games in ten end in.
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected);
+
+// "1", "1 and 3", "1, 3 and 6": the faces in ascending order.
+QString FaceList(std::vector<int> faces);
 
 // The hint before the first roll of a turn.
 QString RollFirstText();

@@ -72,6 +72,21 @@
     </message>
 </context>
 <context>
+    <name>fivaro::ComputerTurns</name>
+    <message>
+        <source>%1 enters %2 in %3, %4 column.</source>
+        <translation>%1 trägt %2 bei %3 ein, %4 Spalte.</translation>
+    </message>
+    <message>
+        <source>%1 rolls all five dice again.</source>
+        <translation>%1 würfelt alle fünf Würfel neu.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2.</source>
+        <translation>%1 behält %2.</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::DiceControls</name>
     <message>
         <source>Dice: %1</source>
@@ -115,6 +130,14 @@
     <message>
         <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
         <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
     </message>
 </context>
 <context>
@@ -277,6 +300,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>&amp;About Fivaro</source>
         <translation>Ü&amp;ber Fivaro</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Opponents...</source>
+        <translation>&amp;Computergegner...</translation>
     </message>
 </context>
 <context>
@@ -540,6 +567,37 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Do you want to quit the game?</source>
         <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmOpponents</name>
+    <message>
+        <source>Computer Opponents</source>
+        <translation>Computergegner</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>The computer players join every new game after the people.</source>
+        <translation>Die Computerspieler spielen in jedem neuen Spiel nach den Menschen mit.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of computer players:</source>
+        <translation>&amp;Anzahl der Computerspieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Strength:</source>
+        <translation>&amp;Spielstärke:</translation>
     </message>
 </context>
 <context>
