@@ -5,13 +5,10 @@
 #include <QLocale>
 #include <QStyleFactory>
 
-#include <thread>
-
 #include "app/Dice.h"
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Translations.h"
-#include "expert/ExpertPlayer.h"
 
 namespace fivaro {
 
@@ -35,15 +32,7 @@ void SetUpApplication() {
 int RunGame() {
     QtMessageBoxes boxes;
     ExecModalRunner dialogs;
-    // The expert's tables take a few seconds to solve: that happens on a
-    // thread of its own once the first game has begun, so that neither the
-    // start nor the first hint waits for it.
-    std::jthread expert;
     TfrmFivaro window({boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()});
-    QObject::connect(&window, &TfrmFivaro::GameStarted, &window, [&expert] {
-        if (!expert.joinable())
-            expert = std::jthread(PrepareExpert);
-    });
     window.show();
     return QApplication::exec();
 }

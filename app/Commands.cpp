@@ -4,6 +4,7 @@
 #include "app/Dice.h"
 #include "app/HelpViewer.h"
 #include "game/Game.h"
+#include "game/Opponents.h"
 #include "storage/Top10.h"
 
 namespace fivaro {
@@ -20,14 +21,17 @@ StoredOptions TfrmFivaro::ReadOptions() {
     const QString suggestions = "Suggestions";
     const QString keepSelected = "KeepSelected";
     const QString quickRoll = "QuickRoll";
-    const SectionValues options =
-        services_.settings.ReadOptions({suggestions, keepSelected, quickRoll});
+    const QString opponents = "ComputerOpponents";
+    const QString strength = "ComputerStrength";
+    const SectionValues options = services_.settings.ReadOptions(
+        {suggestions, keepSelected, quickRoll, opponents, strength});
     return {options.ReadInt(suggestions, 0), options.ReadInt(keepSelected, 0),
-            options.ReadInt(quickRoll, 0)};
+            options.ReadInt(quickRoll, 0), options.ReadInt(opponents, 0),
+            options.ReadInt(strength, static_cast<std::int16_t>(Strength::Expert))};
 }
 
-std::optional<QString> TfrmFivaro::WriteOption(const QString& key, std::int16_t value) {
-    return services_.settings.WriteOption(key, value);
+std::optional<QString> TfrmFivaro::WriteOptions(const OptionValues& values) {
+    return services_.settings.WriteOptions(values);
 }
 
 // The menu shows the options as the game holds them.
@@ -57,6 +61,14 @@ void TfrmFivaro::QuickRoll1Click() {
 // Asks the expert; the game stays exactly as it was.
 void TfrmFivaro::Hint1Click() {
     game_->Hint();
+}
+
+void TfrmFivaro::ComputerOpponents1Click() {
+    if (!game_->Allows(Input::Option))
+        return;
+    TfrmOpponents dialog(game_->ComputerOpponents(), game_->ComputerStrength(), this);
+    if (game_->Ask().Run(dialog) == QDialog::Accepted)
+        game_->SetComputerOpponents(dialog.Opponents(), dialog.ChosenStrength());
 }
 
 void TfrmFivaro::NewGame1Click() {

@@ -20,6 +20,7 @@
 #include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
+#include "game/ComputerTurns.h"
 #include "game/Game.h"
 #include "game/PlayerTabs.h"
 #include "scorecard/ScorecardPanel.h"
@@ -102,6 +103,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
                                            [this](int pass) { emit PassRolled(pass); });
     game_ = std::make_unique<Game>(*dice_, services_.faces, services_.boxes, services_.dialogs,
                                    static_cast<GameHost&>(*this));
+    computers_ = std::make_unique<ComputerTurns>(*game_);
     tabs_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs(), game_->Players());
 
     setTabOrder(RollBtn, MhDice[0]);
@@ -229,6 +231,8 @@ void TfrmFivaro::ConnectCommands() {
             &TfrmFivaro::Scoringsuggestions1Click);
     connect(menu_.QuickRoll1, &QAction::triggered, this, &TfrmFivaro::QuickRoll1Click);
     connect(menu_.Hint1, &QAction::triggered, this, &TfrmFivaro::Hint1Click);
+    connect(menu_.ComputerOpponents1, &QAction::triggered, this,
+            &TfrmFivaro::ComputerOpponents1Click);
     connect(menu_.Undo1, &QAction::triggered, this, &TfrmFivaro::Undo1Click);
     connect(menu_.NewGame1, &QAction::triggered, this, &TfrmFivaro::NewGame1Click);
     connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);

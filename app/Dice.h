@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace fivaro {
 
+class ComputerTurns;
 class DiceControls;
 class Game;
 class HelpViewer;
@@ -54,6 +55,8 @@ public:
     DiceFaces DiceValues() const;
     bool IsRolling() const;
     const Game& CurrentGame() const { return *game_; }
+    // The computer players' moves, which a test may take without waiting for their moments.
+    ComputerTurns& Computers() { return *computers_; }
 
 signals:
     // A pass of a roll has given the dice their new faces and painted them.
@@ -81,8 +84,8 @@ private:
 
     // What the game asks of the window.
     StoredOptions ReadOptions() override;
-    std::optional<QString> WriteOption(const QString& key, std::int16_t value) override;
-    bool EnterPlayers() override;
+    std::optional<QString> WriteOptions(const OptionValues& values) override;
+    bool EnterPlayers(int seats) override;
     void ShowWinner(const QString& name, std::int16_t score) override;
     void ShowTie(const QStringList& names, std::int16_t score) override;
     std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override;
@@ -95,6 +98,7 @@ private:
     void Scoringsuggestions1Click();
     void QuickRoll1Click();
     void Hint1Click();
+    void ComputerOpponents1Click();
 
     // The other commands.
     void NewGame1Click();
@@ -119,6 +123,7 @@ private:
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<ComputerTurns> computers_;
     std::unique_ptr<PlayerTabs> tabs_;
 
     // The current player's caption before the game last named the current player.

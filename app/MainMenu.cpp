@@ -69,6 +69,9 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
                                       QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Quick Roll"), false);
     AddSeparator(*options, "N5");
     actions.Hint1 = AddItem(*options, "Hint1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Hint"));
+    actions.ComputerOpponents1 =
+        AddItem(*options, "ComputerOpponents1",
+                QT_TRANSLATE_NOOP("fivaro::MainMenu", "Computer &Opponents..."));
 
     QMenu* help = AddMenu(bar, "Help1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Help"));
     actions.Contents1 =

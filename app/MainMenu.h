@@ -16,6 +16,7 @@ struct MainMenuActions {
     QAction* Scoringsuggestions1 = nullptr;
     QAction* QuickRoll1 = nullptr;
     QAction* Hint1 = nullptr;
+    QAction* ComputerOpponents1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* AboutFivaro1 = nullptr;
 };

@@ -34,8 +34,8 @@ void TfrmFivaro::tsPlayersChange(int index) {
     game_->ViewCard(index);
 }
 
-bool TfrmFivaro::EnterPlayers() {
-    TfrmNewGame dialog(game_->Players(), game_->Ask(), this);
+bool TfrmFivaro::EnterPlayers(int seats) {
+    TfrmNewGame dialog(game_->Players(), game_->Ask(), this, seats);
     return services_.dialogs.Run(dialog) == QDialog::Accepted;
 }
 

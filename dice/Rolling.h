@@ -28,6 +28,7 @@ public:
     void SetQuickRoll(bool quick) { rollSteps_ = quick ? QuickRollPasses : NormalRollPasses; }
 
     DiceFaces DiceValues() const;
+    bool IsSelected(int die) const { return table_.IsSelected(die); }
     void ToggleDie(int die);
     void DeselectAllDice();
     bool DieShown(int die) const { return table_.IsShown(die); }

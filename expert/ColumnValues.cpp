@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <thread>
 
-#include "rules/Totals.h"
 #include "expert/TurnSearch.h"
+#include "rules/Totals.h"
 
 namespace fivaro {
 namespace {
@@ -49,24 +50,73 @@ int UpperStillPossible(std::uint16_t filled) {
     return most;
 }
 
+// The stored tables are made by the build for the machine that runs them, so
+// the values are kept as that machine keeps floats; the magic number read back
+// differently tells bytes of another order.
+constexpr std::uint32_t StoredMagic = 0x46564356; // "FVCV"
+// Changes whenever the layout of the values or their meaning does.
+constexpr std::uint32_t StoredFormat = 1;
+
+struct StoredHeader {
+    std::uint32_t magic;
+    std::uint32_t format;
+    std::uint32_t count;
+    std::uint32_t reserved = 0;
+    std::uint64_t checksum;
+};
+
+// FNV-1a over the values' bits, a word at a time: any one changed value, or
+// two values swapped, changes it.
+std::uint64_t Checksum(const std::vector<float>& values) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const float value : values) {
+        hash ^= std::bit_cast<std::uint32_t>(value);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
 } // namespace
 
-ColumnValues::ColumnValues(std::uint16_t filledAtLeast) : values_(2 * States, 0.0f) {
+ColumnValues::ColumnValues(Unsolved) : values_(2 * States, 0.0f) {}
+
+ColumnValues::ColumnValues(std::uint16_t filledAtLeast) : ColumnValues(Unsolved{}) {
     Solve(filledAtLeast, false);
     Solve(filledAtLeast, true);
 }
 
-const ColumnValues& ColumnValues::All() {
-    struct Shared : ColumnValues {
-        Shared() : ColumnValues(AllFilled) {
-            // The two halves share nothing, so they are solved side by side.
-            std::thread live([this] { Solve(0, true); });
-            Solve(0, false);
-            live.join();
-        }
-    };
-    static const Shared all;
+ColumnValues ColumnValues::SolveAll() {
+    ColumnValues all{Unsolved{}};
+    // The two halves share nothing, so they are solved side by side.
+    std::thread live([&all] { all.Solve(0, true); });
+    all.Solve(0, false);
+    live.join();
     return all;
+}
+
+std::vector<std::byte> ColumnValues::Stored() const {
+    const StoredHeader header{StoredMagic, StoredFormat, static_cast<std::uint32_t>(values_.size()),
+                              0, Checksum(values_)};
+    std::vector<std::byte> bytes(sizeof header + values_.size() * sizeof(float));
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, values_.data(), values_.size() * sizeof(float));
+    return bytes;
+}
+
+std::optional<ColumnValues> ColumnValues::FromStored(std::span<const std::byte> bytes) {
+    ColumnValues stored{Unsolved{}};
+    StoredHeader header{};
+    if (bytes.size() != sizeof header + stored.values_.size() * sizeof(float))
+        return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.magic != StoredMagic || header.format != StoredFormat ||
+        header.count != stored.values_.size())
+        return std::nullopt;
+    std::memcpy(stored.values_.data(), bytes.data() + sizeof header,
+                stored.values_.size() * sizeof(float));
+    if (Checksum(stored.values_) != header.checksum)
+        return std::nullopt;
+    return stored;
 }
 
 double ColumnValues::Value(std::uint16_t filled, int upperTotal, bool bonusLive) const {

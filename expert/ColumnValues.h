@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace fivaro {
@@ -25,18 +28,26 @@ public:
 
     // Solves every state whose filled cells include those of `filledAtLeast`
     // (all states for 0). A few seconds for all states with optimisation, so
-    // the game shares one table, from All().
+    // the build solves them once (SharedColumnValues.h).
     explicit ColumnValues(std::uint16_t filledAtLeast = 0);
 
-    // Every state, solved on first use (by two threads) and shared; safe to call
-    // from any thread.
-    static const ColumnValues& All();
+    // Every state, solved by two threads.
+    static ColumnValues SolveAll();
+
+    // The tables as stored: a header with the format, the number of values
+    // and a checksum of them, then the values.
+    std::vector<std::byte> Stored() const;
+    // The tables back from what Stored() made; nothing if the bytes are not
+    // exactly that (another format or size, or any value changed).
+    static std::optional<ColumnValues> FromStored(std::span<const std::byte> bytes);
 
     // The expected points the column still gains from this state; the upper
     // total must be one that the filled upper cells can make.
     double Value(std::uint16_t filled, int upperTotal, bool bonusLive) const;
 
 private:
+    struct Unsolved {};
+    explicit ColumnValues(Unsolved);
     void Solve(std::uint16_t filledAtLeast, bool bonusLive);
 
     std::vector<float> values_;

@@ -4,17 +4,16 @@
 #include <limits>
 #include <stdexcept>
 
-#include "expert/ColumnValues.h"
 #include "expert/DiceHands.h"
+#include "expert/SharedColumnValues.h"
+#include "expert/TurnSearch.h"
 #include "rules/RollRules.h"
 #include "rules/Totals.h"
-#include "expert/TurnSearch.h"
 
 namespace fivaro {
 namespace {
 
 constexpr int MaxScore = HighestCategoryScore;
-constexpr int CellsPerCard = CategoryCount * ColumnCount;
 // The turns after which a "Fivaro!" cell still open is expected to be filled: a
 // five alike goes there, and so does, with 0, one of the poor rolls that come
 // every few turns once the bonus is worth waiting for.
@@ -36,7 +35,7 @@ int EntryKind(int score, bool marked) {
 
 } // namespace
 
-ExpertValuation::ExpertValuation() : ExpertValuation(ColumnValues::All()) {}
+ExpertValuation::ExpertValuation() : ExpertValuation(SharedColumnValues()) {}
 
 double ExpertValuation::FutureGain(const TPlayerScores& card) const {
     std::array<std::uint16_t, ColumnCount> filled{};
@@ -70,20 +69,30 @@ double ExpertValuation::FutureGain(const TPlayerScores& card) const {
     return gain;
 }
 
-ExpertEngine::ExpertEngine()
-    : ExpertEngine([]() -> const CardValuation& {
-          static const ExpertValuation expert;
-          return expert;
-      }()) {}
-
-ExpertEngine::ExpertEngine(const CardValuation& valuation) : valuation_(valuation) {}
-
-ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
-                                    int rollsMade) const {
+void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
     if (rollsMade < 1 || rollsMade > RollsPerTurn)
         throw std::invalid_argument("advice needs one to three rolls made");
     if (card.IsFull())
         throw std::invalid_argument("a full card takes no more entries");
+    for (int die : dice)
+        if (die < 1 || die > 6)
+            throw std::invalid_argument("a die shows 1 to 6");
+}
+
+ExpertEngine::ExpertEngine()
+    : ExpertEngine(
+          []() -> const CardValuation& {
+              static const ExpertValuation expert;
+              return expert;
+          }(),
+          &MeasuredExpertSpreads()) {}
+
+ExpertEngine::ExpertEngine(const CardValuation& valuation, const FinalScoreSpreads* spreads)
+    : valuation_(valuation), spreads_(spreads) {}
+
+ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
+                                    int rollsMade) const {
+    CheckTurn(card, dice, rollsMade);
     const DiceHands& hands = DiceHands::Get();
     const int thrown = hands.Of(dice);
     const int rollsLeft = RollsPerTurn - rollsMade;
@@ -133,6 +142,8 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
         step.category = cell.category;
         step.column = cell.column;
         step.entryScore = hands.Score(thrown, cell.category);
+        if (cell.markable && step.entryScore != 0 && bonusNow[thrown - DiceHands::FirstThrow])
+            step.bonusFivaro = BonusFivaroPerWeight * static_cast<int>(cell.column);
         step.expectedFinal = entryValue(cell, thrown - DiceHands::FirstThrow);
         steps.push_back(step);
     }
@@ -158,8 +169,18 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
         return a.expectedFinal > b.expectedFinal;
     });
 
+    FinalScoreSpread spread;
+    if (spreads_)
+        spread =
+            (*spreads_)[static_cast<std::size_t>(CellsPerCard - static_cast<int>(cells.size()))]
+                       [static_cast<std::size_t>(rollsMade - 1)];
+    for (ExpertStep& step : steps)
+        step.expectedFinal += spread.shift;
+
     ExpertAdvice advice;
     advice.best = steps.front();
+    advice.likelyLow = advice.best.expectedFinal + spread.low;
+    advice.likelyHigh = advice.best.expectedFinal + spread.high;
     const auto others = std::min<std::size_t>(steps.size() - 1, AlternativeCount);
     advice.alternatives.assign(steps.begin() + 1, steps.begin() + 1 + others);
     return advice;
@@ -176,11 +197,6 @@ const ExpertEngine& SharedEngine() {
 
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
     return SharedEngine().BestStep(card, dice, rollsMade);
-}
-
-void PrepareExpert() {
-    // An advice on a fresh card values every column state it can reach.
-    SharedEngine().BestStep(NewPlayerCard({}), {1, 2, 3, 4, 5}, RollsPerTurn);
 }
 
 } // namespace fivaro

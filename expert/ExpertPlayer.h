@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "expert/FinalScoreSpreads.h"
 #include "rules/CategoryScoring.h"
 #include "rules/PlayerScores.h"
 
@@ -20,6 +21,8 @@ struct ExpertStep {
     Category category = Category::Aces;
     Column column = Column::Single;
     int entryScore = 0;
+    // Enter: the bonus Fivaro the entry earns besides, 0 if none.
+    int bonusFivaro = 0;
     // The grand total the game is expected to end with after this step.
     double expectedFinal = 0;
 };
@@ -29,6 +32,11 @@ struct ExpertAdvice {
     // The next best steps, best first; each is a different cell or a different
     // set of dice kept.
     std::vector<ExpertStep> alternatives;
+    // Nine games in ten that take the best step and play on as the expert
+    // does end between these grand totals; both are best.expectedFinal when
+    // the engine has no measured spreads.
+    double likelyLow = 0;
+    double likelyHigh = 0;
 };
 
 // What a card is still worth: the points it is expected to gain, beyond its
@@ -70,7 +78,7 @@ class ColumnValues;
 // decides where a poor roll goes.
 class ExpertValuation : public CardValuation {
 public:
-    // The shared tables of every column state (solved at first use).
+    // The shared tables of every column state (SharedColumnValues.h).
     ExpertValuation();
     // Tables that must hold every state of the cards valued; they must outlive
     // the valuation.
@@ -87,10 +95,12 @@ public:
     // How many alternatives an advice lists at most.
     static constexpr int AlternativeCount = 4;
 
-    // The expert valuation (its tables are solved at first use, a few seconds).
+    // The expert valuation on the shared tables, with its measured spreads.
     ExpertEngine();
-    // Any valuation; it must outlive the engine.
-    explicit ExpertEngine(const CardValuation& valuation);
+    // Any valuation, with the spreads measured for it if any; both must
+    // outlive the engine.
+    explicit ExpertEngine(const CardValuation& valuation,
+                          const FinalScoreSpreads* spreads = nullptr);
 
     // The best step for the card's owner, who has rolled `rollsMade` times (1 to
     // 3) this turn and sees these faces. Every throw of the dice still to come
@@ -102,12 +112,14 @@ public:
 
 private:
     const CardValuation& valuation_;
+    const FinalScoreSpreads* spreads_;
 };
+
+// Throws std::invalid_argument unless the card has an open cell, the dice show
+// 1 to 6 and the turn has had one to three rolls.
+void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
 
 // ExpertEngine().BestStep with one engine shared by every caller.
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
-
-// Solves the shared engine's tables now rather than at its first advice.
-void PrepareExpert();
 
 } // namespace fivaro

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "game/Hint.h"
+#include "rules/PlayerNames.h"
 #include "rules/Totals.h"
 
 namespace fivaro {
@@ -11,6 +12,28 @@ namespace {
 const QString SuggestionsKey = "Suggestions";
 const QString KeepSelectedKey = "KeepSelected";
 const QString QuickRollKey = "QuickRoll";
+const QString ComputerOpponentsKey = "ComputerOpponents";
+const QString ComputerStrengthKey = "ComputerStrength";
+constexpr int MaxComputerOpponents = MaxPlayers - 1;
+
+// How a strength is stored: its place in the order Easy, Medium, Expert. A
+// value the game never writes plays Expert.
+Strength StoredStrength(std::int16_t value) {
+    switch (value) {
+    case 0:
+        return Strength::Easy;
+    case 1:
+        return Strength::Medium;
+    default:
+        return Strength::Expert;
+    }
+}
+
+// The moves of a turn, which only whoever plays the turn may make.
+bool IsMove(Input input) {
+    return input == Input::Roll || input == Input::MarkDie || input == Input::Enter ||
+           input == Input::Undo || input == Input::Hint;
+}
 
 QString RollRefusalText(RollRefusal refusal) {
     if (refusal == RollRefusal::NoDiceSelected)
@@ -57,16 +80,26 @@ private:
 Game::Game(DiceTable& dice, FaceGenerator& faces, MessageBoxes& boxes, ModalRunner& dialogs,
            GameHost& host)
     : rolling_(dice, faces), questions_(boxes, dialogs), host_(host) {
-    connect(&rolling_, &Rolling::RollButtonChanged, this, &Game::RollButtonChanged);
+    // The Roll button is a person's: in a computer's turn it stays disabled.
+    connect(&rolling_, &Rolling::RollButtonChanged, this, [this](int roll, bool enabled) {
+        emit RollButtonChanged(roll, enabled && !(current_ >= 0 && players_.IsComputer(current_)));
+    });
     connect(&scoring_, &Scoring::UndoAvailableChanged, this, &Game::UndoAvailableChanged);
 }
 
-bool Game::Allows(Input input) const {
-    return !questions_.Open() && PhaseAllows(phase_, input);
+bool Game::Allows(Input input, Sender sender) const {
+    if (questions_.Open() || !PhaseAllows(phase_, input))
+        return false;
+    const bool computersTurn = current_ >= 0 && players_.IsComputer(current_);
+    if (IsMove(input))
+        return (sender == Sender::Computer) == computersTurn;
+    // A computer looks at its own card before it enters; everything else is the people's.
+    return sender == Sender::Person || input == Input::ViewCard;
 }
 
 bool Game::Running() const {
-    return phase_ == Phase::Turn || phase_ == Phase::Rolling || phase_ == Phase::Confirming;
+    return phase_ == Phase::Turn || phase_ == Phase::ComputerTurn || phase_ == Phase::Rolling ||
+           phase_ == Phase::Confirming;
 }
 
 void Game::PrepareDice() {
@@ -82,14 +115,29 @@ void Game::ChoosePlayers() {
     bool start = false;
     {
         Questions::Scope open(questions_);
-        start = host_.EnterPlayers();
+        start = host_.EnterPlayers(MaxPlayers - computerOpponents_);
     }
     if (!start || players_.Count() == 0) {
         host_.Quit();
         return;
     }
     playerEntryPending_ = false;
+    AddComputers();
     StartGame();
+}
+
+// The computer players join after the people, each named so that no person
+// on the list has its name.
+void Game::AddComputers() {
+    int number = 1;
+    for (int added = 0; added < computerOpponents_ && players_.Count() < MaxPlayers; ++added) {
+        QString name;
+        do {
+            name = number == 1 ? tr("Computer") : tr("Computer %1").arg(number);
+            ++number;
+        } while (players_.Contains(name));
+        players_.Add(name, Plays::Computer);
+    }
 }
 
 void Game::ApplyOptions(const StoredOptions& options) {
@@ -115,11 +163,27 @@ void Game::ApplyOptions(const StoredOptions& options) {
         break;
     }
     rolling_.SetQuickRoll(options.quickRoll != 0);
+    const bool opponentsValid =
+        options.computerOpponents >= 0 && options.computerOpponents <= MaxComputerOpponents;
+    computerOpponents_ = opponentsValid ? options.computerOpponents : 0;
+    computerStrength_ = StoredStrength(options.computerStrength);
     emit OptionsChanged();
 }
 
 void Game::WriteOption(const QString& key, std::int16_t value) {
-    if (auto error = host_.WriteOption(key, value))
+    if (auto error = host_.WriteOptions({{key, value}}))
+        questions_.Error(*error);
+}
+
+void Game::SetComputerOpponents(int count, Strength strength) {
+    if (!Allows(Input::Option) || count < 0 || count > MaxComputerOpponents)
+        return;
+    computerOpponents_ = count;
+    computerStrength_ = strength;
+    emit OptionsChanged();
+    const OptionValues values{{ComputerOpponentsKey, static_cast<std::int16_t>(count)},
+                              {ComputerStrengthKey, static_cast<std::int16_t>(strength)}};
+    if (auto error = host_.WriteOptions(values))
         questions_.Error(*error);
 }
 
@@ -160,13 +224,17 @@ void Game::ToggleQuickRoll() {
 }
 
 void Game::StartGame() {
-    phase_ = Phase::Turn;
     scoring_.SetCanUndo(false);
     current_ = 0;
+    BeginTurn();
     SelectTab(0);
     rolling_.SetRollCount(0);
     ShowCurrentPlayer();
     emit GameStarted();
+}
+
+void Game::BeginTurn() {
+    phase_ = players_.IsComputer(current_) ? Phase::ComputerTurn : Phase::Turn;
 }
 
 void Game::SelectTab(int index) {
@@ -178,10 +246,10 @@ void Game::SelectTab(int index) {
     ClearScoringSuggestions();
 }
 
-void Game::ViewCard(int index) {
+void Game::ViewCard(int index, Sender sender) {
     if (index < 0 || index >= players_.Count())
         return;
-    if (!Allows(Input::ViewCard)) {
+    if (!Allows(Input::ViewCard, sender)) {
         // The strip has moved by itself; it goes back to the card on view.
         if (onView_ < players_.Count())
             emit TabSelected(onView_);
@@ -205,8 +273,8 @@ void Game::ShowCurrentPlayer() {
                               count > 1 ? players_.Caption((current_ + 1) % count) : QString());
 }
 
-void Game::Roll() {
-    if (!Allows(Input::Roll) || !rolling_.CanRoll())
+void Game::Roll(Sender sender) {
+    if (!Allows(Input::Roll, sender) || !rolling_.CanRoll())
         return;
     {
         PhaseScope rolling(phase_, Phase::Rolling);
@@ -226,14 +294,14 @@ void Game::Roll() {
     }
 }
 
-void Game::ToggleDie(int die) {
+void Game::ToggleDie(int die, Sender sender) {
     // A hidden die cannot be marked: between turns no die is.
-    if (Allows(Input::MarkDie) && rolling_.DieShown(die))
+    if (Allows(Input::MarkDie, sender) && rolling_.DieShown(die))
         rolling_.ToggleDie(die);
 }
 
-void Game::Enter(Category category, Column column) {
-    if (!Allows(Input::Enter))
+void Game::Enter(Category category, Column column, Sender sender) {
+    if (!Allows(Input::Enter, sender))
         return;
     TPlayerScores& card = players_.Card(current_);
     const EntryRefusal refusal =
@@ -250,7 +318,11 @@ void Game::Enter(Category category, Column column) {
     ClearScoringSuggestions();
     rolling_.DeselectAllDice();
 
-    if (players_.Count() > 1) {
+    if (sender == Sender::Computer) {
+        // A computer's entry stands: no question, and nothing to take back.
+        scoring_.SetCanUndo(false);
+        emit ComputerEntered(current_, category, column, card.Score(category, column));
+    } else if (players_.Count() > 1) {
         bool satisfied = false;
         {
             PhaseScope confirming(phase_, Phase::Confirming);
@@ -296,6 +368,7 @@ void Game::EndTurn() {
         return;
     }
     current_ = (current_ + 1) % players_.Count();
+    BeginTurn();
     SelectTab(current_);
     ShowCurrentPlayer();
     rolling_.SetRollCount(0);
@@ -317,9 +390,11 @@ void Game::FinishGame() {
         }
     }
 
+    // The high-score table is the people's.
     std::vector<PlayerFinal> finals;
     for (int i = 0; i < players_.Count(); ++i)
-        finals.push_back({players_.Card(i).Name, players_.Card(i).TotalScore});
+        if (!players_.IsComputer(i))
+            finals.push_back({players_.Card(i).Name, players_.Card(i).TotalScore});
     const std::optional<QString> error = host_.RecordHighScores(finals);
     // Whatever follows, the finished game stays on the screen until another begins.
     if (error) {
@@ -375,7 +450,7 @@ void Game::Hint() {
     if (rolling_.RollCount() == 0)
         questions_.Hint(RollFirstText());
     else
-        questions_.Hint(HintText(Advice(), rolling_.DiceValues()));
+        questions_.Hint(HintText(Advice(), rolling_.DiceValues(), rolling_.RollSelected()));
 }
 
 ExpertAdvice Game::Advice() const {
@@ -398,7 +473,11 @@ bool Game::RequestClose() {
         closeAfterRoll_ = true;
         return false;
     }
-    return !questions_.Open();
+    if (questions_.Open())
+        return false;
+    // The program ends with the window: no computer plays on behind it.
+    phase_ = Phase::NoGame;
+    return true;
 }
 
 } // namespace fivaro

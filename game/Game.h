@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dice/Rolling.h"
+#include "expert/ComputerPlayers.h"
 #include "expert/ExpertPlayer.h"
 #include "game/GameHost.h"
 #include "game/GamePhase.h"
@@ -46,8 +47,9 @@ public:
     Questions& Ask() { return questions_; }
 
     Phase CurrentPhase() const { return phase_; }
-    // Whether the game takes this input now.
-    bool Allows(Input input) const;
+    // Whether the game takes this input now from this sender. The moves of a
+    // turn (a roll, a mark, an entry) are taken only from whoever plays it.
+    bool Allows(Input input, Sender sender = Sender::Person) const;
     // Whether a game is going on: from its start to its last entry.
     bool Running() const;
     // The player whose turn it is, -1 between games.
@@ -60,6 +62,9 @@ public:
     bool SuggestionsOn() const { return suggestionsOn_; }
     ModeChecked CheckedMode() const { return modeChecked_; }
     bool QuickRoll() const { return rolling_.RollSteps() == QuickRollPasses; }
+    // How many computer players join every new game after the people, and how well they play.
+    int ComputerOpponents() const { return computerOpponents_; }
+    Strength ComputerStrength() const { return computerStrength_; }
 
     // At the window's creation: the hidden dice get the faces the first roll
     // starts from, and the Roll button offers it.
@@ -68,15 +73,15 @@ public:
     // and the first player's turn begins; or the program ends.
     void ChoosePlayers();
     // A press of the Roll button.
-    void Roll();
-    void ToggleDie(int die);
-    // An entry of the dice in a cell of the card on view, confirmed where the
-    // game has several players; then the turn passes, and after the last
-    // entry the game ends.
-    void Enter(Category category, Column column);
+    void Roll(Sender sender = Sender::Person);
+    void ToggleDie(int die, Sender sender = Sender::Person);
+    // An entry of the dice in a cell of the card on view, confirmed where a
+    // person has made it in a game of several players; then the turn passes,
+    // and after the last entry the game ends.
+    void Enter(Category category, Column column, Sender sender = Sender::Person);
     void Undo();
-    // The player selected a tab: that card is shown and the suggestions cleared.
-    void ViewCard(int index);
+    // A tab was selected: that card is shown and the suggestions cleared.
+    void ViewCard(int index, Sender sender = Sender::Person);
     // File > New Game: the game in progress is given up.
     void NewGame();
     // What the expert would do now.
@@ -86,6 +91,8 @@ public:
     void ChooseRollSelected(bool rollSelected);
     void ToggleSuggestions();
     void ToggleQuickRoll();
+    // Options > Computer Opponents: stored at once, in force from the next new players.
+    void SetComputerOpponents(int count, Strength strength);
 
     // The window is to close: true when it may now. A roll runs to its end
     // first and the window closes then; while a box is open it stays.
@@ -112,6 +119,8 @@ signals:
     // An entry has ended a turn and the next one begins, in a one-player game
     // for the same player.
     void TurnPassed();
+    // A computer player has entered its roll: the cell and what it scored there.
+    void ComputerEntered(int player, fivaro::Category category, fivaro::Column column, int score);
     // The first player's turn of a game has begun.
     void GameStarted();
     void SuggestionsChanged(const fivaro::Suggested& suggested);
@@ -119,7 +128,9 @@ signals:
 private:
     void ApplyOptions(const StoredOptions& options);
     void WriteOption(const QString& key, std::int16_t value);
+    void AddComputers();
     void StartGame();
+    void BeginTurn();
     void SelectTab(int index);
     void ShowCurrentPlayer();
     void ShowCardOnView();
@@ -141,6 +152,8 @@ private:
     bool playerEntryPending_ = true;
     bool suggestionsOn_ = true;
     ModeChecked modeChecked_ = ModeChecked::RollSelected;
+    int computerOpponents_ = 0;
+    Strength computerStrength_ = Strength::Expert;
     bool closeAfterRoll_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/HighScores.h"
@@ -16,7 +17,12 @@ struct StoredOptions {
     std::int16_t suggestions = 0;
     std::int16_t keepSelected = 0;
     std::int16_t quickRoll = 0;
+    std::int16_t computerOpponents = 0;
+    std::int16_t computerStrength = 0;
 };
+
+// An option's key in the settings file and the value to store under it.
+using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
 
 // What a game needs of the program around it: its windows (the New Game
 // dialog and the result dialogs), the settings file and the end of the
@@ -27,12 +33,13 @@ public:
     virtual ~GameHost() = default;
 
     virtual StoredOptions ReadOptions() = 0;
-    // The error text of a refused write.
-    virtual std::optional<QString> WriteOption(const QString& key, std::int16_t value) = 0;
+    // Stores the options in one change of the file; the error text of a refused write.
+    virtual std::optional<QString> WriteOptions(const OptionValues& values) = 0;
 
-    // The New Game dialog over the empty player list, adding to it: true when
-    // a game is to start, false when the player chose to quit.
-    virtual bool EnterPlayers() = 0;
+    // The New Game dialog over the empty player list, adding at most `seats`
+    // people to it: true when a game is to start, false when the player chose
+    // to quit.
+    virtual bool EnterPlayers(int seats) = 0;
     virtual void ShowWinner(const QString& name, std::int16_t score) = 0;
     // The tied players' names, the leader first.
     virtual void ShowTie(const QStringList& names, std::int16_t score) = 0;

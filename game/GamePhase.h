@@ -5,7 +5,8 @@ namespace fivaro {
 // Where a game stands; it decides which input the game takes.
 enum class Phase {
     NoGame,     // no players yet, or between two games
-    Turn,       // a player's turn: rolling, marking dice, looking at cards, entering
+    Turn,       // a person's turn: rolling, marking dice, looking at cards, entering
+    ComputerTurn, // a computer's turn: it rolls, marks and enters, people look on
     Rolling,    // the dice tumble, and their passes let other input run
     Confirming, // an entry waits for the player's Yes or No
     Finishing,  // the last entry is made: the result, the high scores, the next game
@@ -29,6 +30,9 @@ enum class Input {
     Help,
     Exit,
 };
+
+// Who sends an input: the person at the computer, or a computer player.
+enum class Sender { Person, Computer };
 
 // Whether a game in this phase takes the input. While a box or dialog of the
 // game is open it takes none at all; that is the caller's to add.

@@ -2,15 +2,23 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "rules/CategoryScoring.h"
 #include "expert/ExpertPlayer.h"
 
 namespace fivaro {
 
-// What the expert would do, in plain words: "Roll the two dice showing 1 and
-// 3 again." or "Enter 25 in Full house, triple column.", with the final score
-// the game is expected to reach after it.
-QString HintText(const ExpertAdvice& advice, const DiceFaces& dice);
+// What the expert would do, in plain words for the selection mode in force
+// (rollSelected: the marked dice roll again; otherwise the marked dice stay):
+// "Mark the two dice showing 1 and 3 and roll.", "Keep the three dice showing
+// 5, 5 and 6: mark them and roll." or "Enter 25 in Full house, triple
+// column.", with the final score the game is expected to reach after it and
+// the range nine games in ten end in.
+QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected);
+
+// "1", "1 and 3", "1, 3 and 6": the faces in ascending order.
+QString FaceList(std::vector<int> faces);
 
 // The hint before the first roll of a turn.
 QString RollFirstText();

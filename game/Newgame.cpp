@@ -67,9 +67,9 @@ QPushButton* AddButton(const QString& text, const QString& name, int x, int y, Q
 
 } // namespace
 
-TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent)
+TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent, int seats)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      players_(players), boxes_(boxes) {
+      players_(players), seats_(seats), boxes_(boxes) {
     setObjectName("frmNewGame");
     setWindowTitle(tr("Begin a New Game..."));
     setFont(look::MsSansSerif(11, look::Style::Bold));
@@ -126,7 +126,7 @@ void TfrmNewGame::AddNewPlayer() {
     else
         players_.Add(name);
 
-    if (players_.Count() < MaxPlayers) {
+    if (players_.Count() < seats_) {
         playerName_->clear();
         playerName_->setFocus();
     } else {
@@ -137,8 +137,8 @@ void TfrmNewGame::AddNewPlayer() {
 void TfrmNewGame::StartGameBtnClick() {
     if (!players_.Contains(playerName_->text())) {
         AddNewPlayer();
-        if (players_.Count() == MaxPlayers)
-            return; // that name was the eighth, which has started the game already
+        if (players_.Count() == seats_)
+            return; // that name took the last seat, which has started the game already
     }
     if (players_.Count() > 0)
         CloseToStartGame();

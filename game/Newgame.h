@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "rules/PlayerNames.h"
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -16,7 +18,9 @@ class PlayerList;
 class TfrmNewGame : public QDialog {
     Q_OBJECT
 public:
-    TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent);
+    // Takes at most `seats` people: the computer players fill the other seats.
+    TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent,
+                int seats = MaxPlayers);
 
     void AddNewPlayer();
     void StartGameBtnClick();
@@ -38,6 +42,7 @@ private:
     void CloseToStartGame();
 
     PlayerList& players_;
+    int seats_;
     MessageBoxes& boxes_;
     QLineEdit* playerName_ = nullptr;
 };

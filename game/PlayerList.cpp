@@ -38,10 +38,10 @@ bool PlayerList::Contains(const QString& name) const {
     return false;
 }
 
-void PlayerList::Add(const QString& name) {
+void PlayerList::Add(const QString& name, Plays plays) {
     auto card = std::make_unique<TPlayerScores>(NewPlayerCard(EnteredName(name).toStdString()));
     QString caption = QString::fromStdString(card->Name);
-    players_.push_back({std::move(card), std::move(caption)});
+    players_.push_back({std::move(card), std::move(caption), plays});
     emit Added(Count() - 1);
 }
 

@@ -10,6 +10,9 @@
 
 namespace fivaro {
 
+// Who plays a seat of the game.
+enum class Plays { Person, Computer };
+
 // The players of a game in turn order, each with a card of their own and the
 // caption the game shows for them: the bare name until their first turn has
 // ended, then the name with their total. The list owns the cards; a card lives
@@ -21,6 +24,7 @@ public:
     TPlayerScores& Card(int index) { return *players_.at(Slot(index)).card; }
     const TPlayerScores& Card(int index) const { return *players_.at(Slot(index)).card; }
     const QString& Caption(int index) const { return players_.at(Slot(index)).caption; }
+    bool IsComputer(int index) const { return players_.at(Slot(index)).plays == Plays::Computer; }
 
     // Whether the name is already a player's; a name counts by its first
     // MaxNameLength characters, as it would be entered, and letters a to z
@@ -29,7 +33,7 @@ public:
 
     // A fresh card for the name, cut to MaxNameLength characters, at the end
     // of the list, with the cut name as its caption.
-    void Add(const QString& name);
+    void Add(const QString& name, Plays plays = Plays::Person);
 
     void SetCaption(int index, const QString& caption);
     // The caption with the card's total, once the player has had a turn.
@@ -48,6 +52,7 @@ private:
     struct Player {
         std::unique_ptr<TPlayerScores> card;
         QString caption;
+        Plays plays = Plays::Person;
     };
     static std::size_t Slot(int index) { return static_cast<std::size_t>(index); }
 

@@ -345,4 +345,12 @@ std::optional<QString> SettingsFile::WriteOption(const QString& key, std::int16_
     return WriteInt(OptionsSection, key, value);
 }
 
+std::optional<QString>
+SettingsFile::WriteOptions(const std::vector<std::pair<QString, std::int16_t>>& values) {
+    std::vector<std::pair<QString, QString>> texts;
+    for (const auto& [key, value] : values)
+        texts.emplace_back(key, QString::number(value));
+    return WriteTexts(OptionsSection, texts);
+}
+
 } // namespace fivaro

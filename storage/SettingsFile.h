@@ -108,6 +108,9 @@ public:
     SectionValues ReadOptions(const QStringList& keys) const;
     std::int16_t ReadOption(const QString& key) const; // default 0
     [[nodiscard]] std::optional<QString> WriteOption(const QString& key, std::int16_t value);
+    // Several options in one replacement of the file.
+    [[nodiscard]] std::optional<QString>
+    WriteOptions(const std::vector<std::pair<QString, std::int16_t>>& values);
 
 private:
     QString path_;

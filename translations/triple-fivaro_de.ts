@@ -72,6 +72,21 @@
     </message>
 </context>
 <context>
+    <name>fivaro::ComputerTurns</name>
+    <message>
+        <source>%1 enters %2 in %3, %4 column.</source>
+        <translation>%1 trägt %2 bei %3 ein, %4 Spalte.</translation>
+    </message>
+    <message>
+        <source>%1 rolls all five dice again.</source>
+        <translation>%1 würfelt alle fünf Würfel neu.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2.</source>
+        <translation>%1 behält %2.</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::DiceControls</name>
     <message>
         <source>Dice: %1</source>
@@ -116,6 +131,14 @@
         <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
         <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::GridPicture</name>
@@ -158,40 +181,66 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Roll the die showing %1 again.</source>
-        <translation>Würfle den Würfel mit der %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the two dice showing %1 again.</source>
-        <translation>Würfle die zwei Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the three dice showing %1 again.</source>
-        <translation>Würfle die drei Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll the four dice showing %1 again.</source>
-        <translation>Würfle die vier Würfel mit %1 noch einmal.</translation>
-    </message>
-    <message>
-        <source>Roll all five dice again.</source>
-        <translation>Würfle alle fünf Würfel noch einmal.</translation>
-    </message>
-    <message>
         <source>Enter %1 in %2, %3 column.</source>
         <translation>Trage %1 bei %2 ein, %3 Spalte.</translation>
     </message>
     <message>
-        <source>%1
-
-Expected final score: %2.</source>
-        <translation>%1
-
-Erwartetes Endergebnis: %2.</translation>
-    </message>
-    <message>
         <source>Roll the dice first: there is nothing to advise on before the first roll of a turn.</source>
         <translation>Würfle zuerst: Vor dem ersten Wurf eines Zuges gibt es nichts zu raten.</translation>
+    </message>
+    <message>
+        <source>Mark the die showing %1 and roll.</source>
+        <translation>Markiere den Würfel mit der %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the two dice showing %1 and roll.</source>
+        <translation>Markiere die zwei Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the three dice showing %1 and roll.</source>
+        <translation>Markiere die drei Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark the four dice showing %1 and roll.</source>
+        <translation>Markiere die vier Würfel mit %1 und würfle.</translation>
+    </message>
+    <message>
+        <source>Mark all five dice and roll.</source>
+        <translation>Markiere alle fünf Würfel und würfle.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice again: leave them unmarked and roll.</source>
+        <translation>Würfle alle fünf Würfel noch einmal: Lass sie unmarkiert und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the die showing %1: mark it and roll.</source>
+        <translation>Behalte den Würfel mit der %1: Markiere ihn und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the two dice showing %1: mark them and roll.</source>
+        <translation>Behalte die zwei Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the three dice showing %1: mark them and roll.</source>
+        <translation>Behalte die drei Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Keep the four dice showing %1: mark them and roll.</source>
+        <translation>Behalte die vier Würfel mit %1: Markiere sie und würfle.</translation>
+    </message>
+    <message>
+        <source>Enter %1 in %2, %3 column, with a bonus Fivaro of %4.</source>
+        <translation>Trage %1 bei %2 ein, %3 Spalte, mit einem Bonus-Fivaro von %4.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Expected final score: %2.
+Nine games in ten from here end between %3 and %4.</source>
+        <translation>%1
+
+Erwartetes Endergebnis: %2.
+Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +300,10 @@ Erwartetes Endergebnis: %2.</translation>
     <message>
         <source>&amp;About Fivaro</source>
         <translation>Ü&amp;ber Fivaro</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Opponents...</source>
+        <translation>&amp;Computergegner...</translation>
     </message>
 </context>
 <context>
@@ -514,6 +567,37 @@ Erwartetes Endergebnis: %2.</translation>
     <message>
         <source>Do you want to quit the game?</source>
         <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmOpponents</name>
+    <message>
+        <source>Computer Opponents</source>
+        <translation>Computergegner</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>The computer players join every new game after the people.</source>
+        <translation>Die Computerspieler spielen in jedem neuen Spiel nach den Menschen mit.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of computer players:</source>
+        <translation>&amp;Anzahl der Computerspieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Strength:</source>
+        <translation>&amp;Spielstärke:</translation>
     </message>
 </context>
 <context>

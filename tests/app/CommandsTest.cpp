@@ -348,11 +348,15 @@ TEST_F(Commands, AHintSaysWhatTheExpertWouldDoAndChangesNothing) {
     EXPECT_EQ(boxes.shown.back().text, "Roll the dice first: there is nothing to advise on before "
                                        "the first roll of a turn.");
 
+    // The options are the default ones: the marked dice roll again.
+    const QString expectation = "\n\nExpected final score: [0-9]+\\.\nNine games in ten from "
+                                "here end between [0-9]+ and [0-9]+\\.$";
     const QRegularExpression reroll(
-        "^Roll (the die showing [1-6]|the (two|three|four) dice showing [1-6](, [1-6])* and "
-        "[1-6]|all five dice) again\\.\n\nExpected final score: [0-9]+\\.$");
-    const QRegularExpression entry("^Enter ([0-9]+) in (.+), (single|double|triple) column\\.\n\n"
-                                   "Expected final score: [0-9]+\\.$");
+        "^Mark (the die showing [1-6]|the (two|three|four) dice showing [1-6](, [1-6])* and "
+        "[1-6]|all five dice) and roll\\." +
+        expectation);
+    const QRegularExpression entry("^Enter ([0-9]+) in (.+), (single|double|triple) column\\." +
+                                   expectation);
     for (int roll = 1; roll <= 3; ++roll) {
         SCOPED_TRACE(roll);
         Roll();

@@ -59,6 +59,7 @@ const QStringList EnglishMenu{"&File",
                               "&Scoring suggestions",
                               "&Quick Roll",
                               "&Hint",
+                              "Computer &Opponents...",
                               "&Help",
                               "&Contents",
                               "&About Fivaro"};

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
 
-#include "expert/ColumnValues.h"
 #include "Outcomes.h"
+#include "expert/ColumnValues.h"
+#include "expert/SharedColumnValues.h"
 
 using namespace fivaro;
 using fivaro::testing::BruteTurn;
@@ -114,4 +116,72 @@ TEST(ColumnValues, FiveAlikeInThreeRollsIsAsLikelyAsPublished) {
     const ColumnValues values(filled);
     // Playing for five alike, three rolls make it with probability 0.04603.
     EXPECT_NEAR(values.Value(filled, 0, false) / 50, 0.04603, 0.00001);
+}
+
+namespace {
+
+// The cells filled in every state of a column whose open cells are among these.
+const std::uint16_t FewOpen = static_cast<std::uint16_t>(
+    ColumnValues::AllFilled &
+    ~(Bit(Category::Aces) | Bit(Category::Sixes) | Bit(Category::FourOfAKind) |
+      Bit(Category::Fivaro) | Bit(Category::Chance)));
+
+} // namespace
+
+TEST(ColumnValues, TheProgramsTablesAreTheSolvedOnes) {
+    const ColumnValues solved(FewOpen);
+    const ColumnValues& shared = SharedColumnValues();
+    for (int filled = FewOpen; filled <= ColumnValues::AllFilled; ++filled) {
+        if ((filled & FewOpen) != FewOpen)
+            continue;
+        for (int upper = 0; upper <= ColumnValues::UpperCap; ++upper)
+            for (bool live : {false, true}) {
+                const auto mask = static_cast<std::uint16_t>(filled);
+                ASSERT_EQ(shared.Value(mask, upper, live), solved.Value(mask, upper, live))
+                    << "filled " << filled << ", upper " << upper << ", live " << live;
+            }
+    }
+}
+
+TEST(ColumnValues, StoredTablesComeBackOnlyWhenWhole) {
+    const ColumnValues solved(FewOpen);
+    const std::vector<std::byte> stored = solved.Stored();
+    const auto back = ColumnValues::FromStored(stored);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Stored(), stored);
+
+    struct Damage {
+        const char* what;
+        std::function<void(std::vector<std::byte>&)> apply;
+    };
+    const Damage damages[] = {
+        {"empty", [](auto& bytes) { bytes.clear(); }},
+        {"cut short", [](auto& bytes) { bytes.pop_back(); }},
+        {"one byte too many", [](auto& bytes) { bytes.push_back(std::byte{0}); }},
+        {"another magic", [](auto& bytes) { bytes[0] ^= std::byte{1}; }},
+        {"another format", [](auto& bytes) { bytes[4] ^= std::byte{1}; }},
+        {"one bit of the last value", [](auto& bytes) { bytes.back() ^= std::byte{0x10}; }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<std::byte> bytes = stored;
+        damage.apply(bytes);
+        ASSERT_NE(bytes, stored);
+        EXPECT_FALSE(ColumnValues::FromStored(bytes).has_value());
+    }
+}
+
+TEST(ColumnValues, DamagedStoredTablesAreSolvedAnew) {
+    const ColumnValues solved(FewOpen);
+    std::vector<std::byte> stored = solved.Stored();
+    int solves = 0;
+    const auto solve = [&] {
+        ++solves;
+        return ColumnValues(FewOpen);
+    };
+    EXPECT_EQ(StoredOrSolved(stored, solve).Stored(), stored);
+    EXPECT_EQ(solves, 0);
+    stored[stored.size() / 2] ^= std::byte{0x40};
+    EXPECT_EQ(StoredOrSolved(stored, solve).Stored(), solved.Stored());
+    EXPECT_EQ(solves, 1);
 }

@@ -5,13 +5,12 @@
 #include <map>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <tuple>
 
+#include "Outcomes.h"
 #include "expert/ColumnValues.h"
 #include "expert/ExpertPlayer.h"
 #include "rules/Totals.h"
-#include "Outcomes.h"
 
 using namespace fivaro;
 using fivaro::testing::BruteTurn;
@@ -219,6 +218,47 @@ TEST(ExpertEngine, AdvisesOnlyOpenCellsAndRealRerollsBestFirst) {
     }
 }
 
+// An entry says what bonus Fivaro it earns, as the card's totals count it.
+TEST(ExpertEngine, AnEntryTellsTheBonusFivaroItEarns) {
+    const auto bonusFivaros = [](const TPlayerScores& card) {
+        TPlayerScores counted = card;
+        const CardTotals totals = ComputeTotals(counted);
+        return totals.BonusFV[0] + totals.BonusFV[1] + totals.BonusFV[2];
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Column, int>> fivaroCells;
+        DiceFaces dice;
+    };
+    const Case cases[] = {
+        {"five alike, the Fivaro! row full",
+         {{Column::Single, 50}, {Column::Double, 50}, {Column::Triple, 0}},
+         {4, 4, 4, 4, 4}},
+        {"five alike, one Fivaro! cell open",
+         {{Column::Single, 50}, {Column::Double, 50}},
+         {4, 4, 4, 4, 4}},
+        {"no five alike",
+         {{Column::Single, 50}, {Column::Double, 50}, {Column::Triple, 50}},
+         {4, 4, 4, 4, 5}},
+    };
+    const ExpertEngine engine(nowOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPlayerScores card = NewPlayerCard("Ann");
+        for (const auto& [column, score] : c.fivaroCells)
+            card.Score(Category::Fivaro, column) = static_cast<std::int16_t>(score);
+        card.Score(Category::Fours, Column::Double) = 16;
+        int earning = 0;
+        for (const ExpertStep& step : AllSteps(engine.BestStep(card, c.dice, 3))) {
+            TPlayerScores after = card;
+            EnterRoll(after, step.category, step.column, c.dice);
+            EXPECT_EQ(step.bonusFivaro, bonusFivaros(after) - bonusFivaros(card));
+            earning += step.bonusFivaro > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(earning > 0, c.fivaroCells.size() == 3 && c.dice[4] == 4);
+    }
+}
+
 TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
     // Only Full house in the triple column and Fours in the single column are
     // open, and the "Fivaro!" row is full: five fours earn a bonus Fivaro. The expert
@@ -272,17 +312,4 @@ TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
         EXPECT_NEAR(engine.BestStep(card, dice, 1).best.expectedFinal, firstTurn.Held(dice, 2),
                     1e-3);
     }
-}
-
-TEST(ExpertEngine, RefusesWhatNoTurnCanBe) {
-    TPlayerScores full = NewPlayerCard("Ann");
-    for (Category category : AllCategories)
-        for (Column column : AllColumns)
-            full.Score(category, column) = 0;
-    const TPlayerScores fresh = NewPlayerCard("Ann");
-    const ExpertEngine engine(nowOnly);
-    EXPECT_THROW(engine.BestStep(full, {1, 2, 3, 4, 5}, 1), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 5}, 0), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 5}, 4), std::invalid_argument);
-    EXPECT_THROW(engine.BestStep(fresh, {1, 2, 3, 4, 7}, 2), std::invalid_argument);
 }

@@ -9,12 +9,14 @@
 
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
+#include "tests/support/FakeGameHost.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WatchedMessageBoxes.h"
 
 using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
+using fivaro::testing::FakeHost;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 using fivaro::testing::WatchedMessageBoxes;
@@ -25,48 +27,6 @@ const QString Satisfied = "Are you satisfied with your scoring choice?";
 const QString PlayAgain = "Would you like to play again?";
 const QString SamePlayers = "Do you want to play with the same players?";
 const QString NotRolled = "You haven't even rolled yet!  You can't score until you roll the dice!";
-
-// The windows around the game, in memory: the New Game dialog enters the
-// names it is given, the result and the high scores are recorded.
-class FakeHost : public GameHost {
-public:
-    PlayerList* players = nullptr;
-    QStringList names;
-    std::vector<std::string> results;
-    std::vector<std::vector<PlayerFinal>> recorded;
-    std::optional<QString> recordError;
-    int quits = 0;
-    // Runs while the New Game dialog or a result dialog is open.
-    std::function<void()> whileOpen;
-
-    StoredOptions ReadOptions() override { return {}; }
-    std::optional<QString> WriteOption(const QString&, std::int16_t) override { return {}; }
-    bool EnterPlayers() override {
-        RunWhileOpen();
-        for (const QString& name : names)
-            players->Add(name);
-        return !names.isEmpty();
-    }
-    void ShowWinner(const QString& name, std::int16_t score) override {
-        results.push_back("winner " + name.toStdString() + " " + std::to_string(score));
-        RunWhileOpen();
-    }
-    void ShowTie(const QStringList& tied, std::int16_t score) override {
-        results.push_back("tie " + tied.join(",").toStdString() + " " + std::to_string(score));
-        RunWhileOpen();
-    }
-    std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override {
-        recorded.push_back(finals);
-        return recordError;
-    }
-    void Quit() override { ++quits; }
-
-private:
-    void RunWhileOpen() {
-        if (whileOpen)
-            std::exchange(whileOpen, nullptr)();
-    }
-};
 
 class GameTest : public ::testing::Test {
 protected:

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/GameHost.h"
+#include "game/PlayerList.h"
+
+namespace fivaro::testing {
+
+// The windows around the game, in memory: the New Game dialog enters the
+// names it is given, the result and the high scores are recorded.
+class FakeHost : public GameHost {
+public:
+    PlayerList* players = nullptr;
+    QStringList names;
+    std::vector<std::string> results;
+    std::vector<std::vector<PlayerFinal>> recorded;
+    std::optional<QString> recordError;
+    int quits = 0;
+    // Runs while the New Game dialog or a result dialog is open.
+    std::function<void()> whileOpen;
+
+    StoredOptions stored;
+    std::vector<OptionValues> written;
+    int seatsOffered = -1;
+
+    StoredOptions ReadOptions() override { return stored; }
+    std::optional<QString> WriteOptions(const OptionValues& values) override {
+        written.push_back(values);
+        return {};
+    }
+    bool EnterPlayers(int seats) override {
+        seatsOffered = seats;
+        RunWhileOpen();
+        for (const QString& name : names.mid(0, seats))
+            players->Add(name);
+        return !names.isEmpty();
+    }
+    void ShowWinner(const QString& name, std::int16_t score) override {
+        results.push_back("winner " + name.toStdString() + " " + std::to_string(score));
+        RunWhileOpen();
+    }
+    void ShowTie(const QStringList& tied, std::int16_t score) override {
+        results.push_back("tie " + tied.join(",").toStdString() + " " + std::to_string(score));
+        RunWhileOpen();
+    }
+    std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override {
+        recorded.push_back(finals);
+        return recordError;
+    }
+    void Quit() override { ++quits; }
+
+private:
+    void RunWhileOpen() {
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)();
+    }
+};
+
+} // namespace fivaro::testing
