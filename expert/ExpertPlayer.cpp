@@ -33,6 +33,59 @@ int EntryKind(int score, bool marked) {
     return 2 * score + (marked ? 1 : 0);
 }
 
+// What a card is worth after entering each throw in each open cell, from the
+// rules' own entry and totals and the valuation; worked out once for each
+// cell, score and mark.
+class EntryValues {
+public:
+    EntryValues(const TPlayerScores& card, const CardValuation& valuation)
+        : card_(card), scratch_(card), valuation_(valuation) {
+        const DiceHands& hands = DiceHands::Get();
+        for (int t = 0; t < DiceHands::ThrowCount; ++t)
+            bonusNow_[t] = IsBonusFivaro(card, hands.Faces(DiceHands::FirstThrow + t));
+        for (Category category : AllCategories)
+            for (Column column : AllColumns)
+                if (card.IsEmpty(category, column))
+                    cells_.push_back({category, column, category != Category::Fivaro, {}, {}});
+    }
+
+    std::vector<OpenCell>& Cells() { return cells_; }
+    bool BonusNow(int throwHand) const { return bonusNow_[throwHand - DiceHands::FirstThrow]; }
+
+    double Value(OpenCell& cell, int throwHand) {
+        const DiceHands& hands = DiceHands::Get();
+        const int score = hands.Score(throwHand, cell.category);
+        const int kind = EntryKind(score, cell.markable && score != 0 && BonusNow(throwHand));
+        if (!cell.known[kind]) {
+            EnterRoll(scratch_, cell.category, cell.column, hands.Faces(throwHand));
+            cell.values[kind] =
+                ComputeTotals(scratch_).GrandTotal + valuation_.FutureGain(scratch_);
+            scratch_.Score(cell.category, cell.column) = EmptyCell;
+            if (std::int16_t* mark = scratch_.Mark(cell.category, cell.column))
+                *mark = card_.Mark(cell.category, cell.column);
+            cell.known[kind] = true;
+        }
+        return cell.values[kind];
+    }
+
+    // For every throw, the worth of its best entry.
+    std::array<double, DiceHands::ThrowCount> BestEntries() {
+        std::array<double, DiceHands::ThrowCount> best;
+        best.fill(-std::numeric_limits<double>::infinity());
+        for (OpenCell& cell : cells_)
+            for (int t = 0; t < DiceHands::ThrowCount; ++t)
+                best[t] = std::max(best[t], Value(cell, DiceHands::FirstThrow + t));
+        return best;
+    }
+
+private:
+    const TPlayerScores& card_;
+    TPlayerScores scratch_;
+    const CardValuation& valuation_;
+    std::array<bool, DiceHands::ThrowCount> bonusNow_{};
+    std::vector<OpenCell> cells_;
+};
+
 } // namespace
 
 ExpertValuation::ExpertValuation() : ExpertValuation(SharedColumnValues()) {}
@@ -97,54 +150,24 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
     const int thrown = hands.Of(dice);
     const int rollsLeft = RollsPerTurn - rollsMade;
 
-    std::array<bool, DiceHands::ThrowCount> bonusNow{};
-    for (int t = 0; t < DiceHands::ThrowCount; ++t)
-        bonusNow[t] = IsBonusFivaro(card, hands.Faces(DiceHands::FirstThrow + t));
-
-    std::vector<OpenCell> cells;
-    for (Category category : AllCategories)
-        for (Column column : AllColumns)
-            if (card.IsEmpty(category, column))
-                cells.push_back({category, column, category != Category::Fivaro, {}, {}});
-
-    // What the card is worth after each entry, from the rules' own entry and
-    // totals and the valuation; worked out once for each score and mark.
-    TPlayerScores scratch = card;
-    const auto entryValue = [&](OpenCell& cell, int t) {
-        const int throwHand = DiceHands::FirstThrow + t;
-        const int score = hands.Score(throwHand, cell.category);
-        const int kind = EntryKind(score, cell.markable && score != 0 && bonusNow[t]);
-        if (!cell.known[kind]) {
-            EnterRoll(scratch, cell.category, cell.column, hands.Faces(throwHand));
-            cell.values[kind] = ComputeTotals(scratch).GrandTotal + valuation_.FutureGain(scratch);
-            scratch.Score(cell.category, cell.column) = EmptyCell;
-            if (std::int16_t* mark = scratch.Mark(cell.category, cell.column))
-                *mark = card.Mark(cell.category, cell.column);
-            cell.known[kind] = true;
-        }
-        return cell.values[kind];
-    };
-
+    EntryValues entries(card, valuation_);
     std::array<double, DiceHands::ThrowCount> endValues;
     endValues.fill(-std::numeric_limits<double>::infinity());
-    if (rollsLeft > 0) {
-        for (OpenCell& cell : cells)
-            for (int t = 0; t < DiceHands::ThrowCount; ++t)
-                endValues[t] = std::max(endValues[t], entryValue(cell, t));
-    }
+    if (rollsLeft > 0)
+        endValues = entries.BestEntries();
     TurnSearch search;
     search.Solve(endValues, rollsLeft);
 
     std::vector<ExpertStep> steps;
-    for (OpenCell& cell : cells) {
+    for (OpenCell& cell : entries.Cells()) {
         ExpertStep step;
         step.kind = ExpertStep::Enter;
         step.category = cell.category;
         step.column = cell.column;
         step.entryScore = hands.Score(thrown, cell.category);
-        if (cell.markable && step.entryScore != 0 && bonusNow[thrown - DiceHands::FirstThrow])
+        if (cell.markable && step.entryScore != 0 && entries.BonusNow(thrown))
             step.bonusFivaro = BonusFivaroPerWeight * static_cast<int>(cell.column);
-        step.expectedFinal = entryValue(cell, thrown - DiceHands::FirstThrow);
+        step.expectedFinal = entries.Value(cell, thrown);
         steps.push_back(step);
     }
     if (rollsLeft > 0) {
@@ -171,9 +194,9 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
 
     FinalScoreSpread spread;
     if (spreads_)
-        spread =
-            (*spreads_)[static_cast<std::size_t>(CellsPerCard - static_cast<int>(cells.size()))]
-                       [static_cast<std::size_t>(rollsMade - 1)];
+        spread = (*spreads_)[static_cast<std::size_t>(CellsPerCard -
+                                                      static_cast<int>(entries.Cells().size()))]
+                            [static_cast<std::size_t>(rollsMade - 1)];
     for (ExpertStep& step : steps)
         step.expectedFinal += spread.shift;
 

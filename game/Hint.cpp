@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,30 +13,29 @@
 namespace fivaro {
 namespace {
 
+// ROLL selected dice: the dice to roll again are the ones to mark.
+QString MarkToRollText(const std::vector<int>& rolled) {
+    if (rolled.size() == DiceCount)
+        return QCoreApplication::translate("fivaro::Hint", "Mark all five dice and roll.");
+    if (rolled.size() == 1)
+        return QCoreApplication::translate("fivaro::Hint", "Mark the die showing %1 and roll.")
+            .arg(rolled.front());
+    return QCoreApplication::translate("fivaro::Hint", "Mark the dice showing %1 and roll.")
+        .arg(FaceList(rolled));
+}
 
-// The advice to mark the dice that roll again (ROLL selected dice), by how
-// many they are, and to mark the dice that stay (KEEP selected dice), by how
-// many those are; %1 stands for their faces.
-constexpr std::array<const char*, DiceCount + 1> MarkToRoll{
-    nullptr,
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Mark the die showing %1 and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Mark the two dice showing %1 and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Mark the three dice showing %1 and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Mark the four dice showing %1 and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Mark all five dice and roll."),
-};
-constexpr std::array<const char*, DiceCount> MarkToKeep{
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Roll all five dice again: leave them unmarked and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Keep the die showing %1: mark it and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Keep the two dice showing %1: mark them and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Keep the three dice showing %1: mark them and roll."),
-    QT_TRANSLATE_NOOP("fivaro::Hint", "Keep the four dice showing %1: mark them and roll."),
-};
-
-// The advice naming the dice, with their faces where it says them.
-QString DiceText(const char* advice, const std::vector<int>& dice) {
-    const QString text = QCoreApplication::translate("fivaro::Hint", advice);
-    return text.contains("%1") ? text.arg(FaceList(dice)) : text;
+// KEEP selected dice: the dice that stay are the ones to mark.
+QString MarkToKeepText(const std::vector<int>& kept) {
+    if (kept.empty())
+        return QCoreApplication::translate(
+            "fivaro::Hint", "Roll all five dice again: leave them unmarked and roll.");
+    if (kept.size() == 1)
+        return QCoreApplication::translate("fivaro::Hint",
+                                           "Keep the die showing %1: mark it and roll.")
+            .arg(kept.front());
+    return QCoreApplication::translate("fivaro::Hint",
+                                       "Keep the dice showing %1: mark them and roll.")
+        .arg(FaceList(kept));
 }
 
 QString EntryText(const ExpertStep& step) {
@@ -57,8 +55,7 @@ QString StepText(const ExpertStep& step, const DiceFaces& dice, bool rollSelecte
     std::vector<int> rolled, kept;
     for (std::size_t die = 0; die < dice.size(); ++die)
         (step.reroll[die] ? rolled : kept).push_back(dice[die]);
-    return rollSelected ? DiceText(MarkToRoll[rolled.size()], rolled)
-                        : DiceText(MarkToKeep[kept.size()], kept);
+    return rollSelected ? MarkToRollText(rolled) : MarkToKeepText(kept);
 }
 
 QString Rounded(double score) {

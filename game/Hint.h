@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "rules/CategoryScoring.h"
 #include "expert/ExpertPlayer.h"
+#include "rules/CategoryScoring.h"
 
 namespace fivaro {
 
 // What the expert would do, in plain words for the selection mode in force
 // (rollSelected: the marked dice roll again; otherwise the marked dice stay):
-// "Mark the two dice showing 1 and 3 and roll.", "Keep the three dice showing
-// 5, 5 and 6: mark them and roll." or "Enter 25 in Full house, triple
+// "Mark the dice showing 1 and 3 and roll.", "Keep the dice showing 5, 5
+// and 6: mark them and roll." or "Enter 25 in Full house, triple
 // column.", with the final score the game is expected to reach after it and
 // the range nine games in ten end in.
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected);

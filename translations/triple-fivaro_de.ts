@@ -193,16 +193,8 @@
         <translation>Markiere den Würfel mit der %1 und würfle.</translation>
     </message>
     <message>
-        <source>Mark the two dice showing %1 and roll.</source>
-        <translation>Markiere die zwei Würfel mit %1 und würfle.</translation>
-    </message>
-    <message>
-        <source>Mark the three dice showing %1 and roll.</source>
-        <translation>Markiere die drei Würfel mit %1 und würfle.</translation>
-    </message>
-    <message>
-        <source>Mark the four dice showing %1 and roll.</source>
-        <translation>Markiere die vier Würfel mit %1 und würfle.</translation>
+        <source>Mark the dice showing %1 and roll.</source>
+        <translation>Markiere die Würfel mit %1 und würfle.</translation>
     </message>
     <message>
         <source>Mark all five dice and roll.</source>
@@ -217,16 +209,8 @@
         <translation>Behalte den Würfel mit der %1: Markiere ihn und würfle.</translation>
     </message>
     <message>
-        <source>Keep the two dice showing %1: mark them and roll.</source>
-        <translation>Behalte die zwei Würfel mit %1: Markiere sie und würfle.</translation>
-    </message>
-    <message>
-        <source>Keep the three dice showing %1: mark them and roll.</source>
-        <translation>Behalte die drei Würfel mit %1: Markiere sie und würfle.</translation>
-    </message>
-    <message>
-        <source>Keep the four dice showing %1: mark them and roll.</source>
-        <translation>Behalte die vier Würfel mit %1: Markiere sie und würfle.</translation>
+        <source>Keep the dice showing %1: mark them and roll.</source>
+        <translation>Behalte die Würfel mit %1: Markiere sie und würfle.</translation>
     </message>
     <message>
         <source>Enter %1 in %2, %3 column, with a bonus Fivaro of %4.</source>

@@ -352,7 +352,7 @@ TEST_F(Commands, AHintSaysWhatTheExpertWouldDoAndChangesNothing) {
     const QString expectation = "\n\nExpected final score: [0-9]+\\.\nNine games in ten from "
                                 "here end between [0-9]+ and [0-9]+\\.$";
     const QRegularExpression reroll(
-        "^Mark (the die showing [1-6]|the (two|three|four) dice showing [1-6](, [1-6])* and "
+        "^Mark (the die showing [1-6]|the dice showing [1-6](, [1-6])* and "
         "[1-6]|all five dice) and roll\\." +
         expectation);
     const QRegularExpression entry("^Enter ([0-9]+) in (.+), (single|double|triple) column\\." +

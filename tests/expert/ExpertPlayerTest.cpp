@@ -313,3 +313,43 @@ TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
                     1e-3);
     }
 }
+
+// The spreads of the stage the card is at shift every step alike, so the
+// ranking stays, and give the range around the best one.
+TEST(ExpertEngine, TheSpreadsOfTheCardsStageShiftItsStepsAndGiveTheRange) {
+    FinalScoreSpreads spreads;
+    for (std::size_t filled = 0; filled < spreads.size(); ++filled)
+        for (std::size_t rolls = 0; rolls < RollsPerTurn; ++rolls)
+            spreads[filled][rolls] = {100.0 * static_cast<double>(filled) + 10.0 * rolls,
+                                      -1.0 - static_cast<double>(filled), 2.0 + rolls};
+    const ExpertEngine plain(cellCounting);
+    const ExpertEngine spread(cellCounting, &spreads);
+    std::mt19937 random(99);
+    for (int entries : {0, 17, 38}) {
+        const TPlayerScores card = RandomCard(random, entries);
+        const DiceFaces dice = RandomDice(random);
+        for (int rollsMade = 1; rollsMade <= 3; ++rollsMade) {
+            SCOPED_TRACE(std::to_string(entries) + " cells filled, rolls made " +
+                         std::to_string(rollsMade));
+            const ExpertAdvice before = plain.BestStep(card, dice, rollsMade);
+            const ExpertAdvice after = spread.BestStep(card, dice, rollsMade);
+            EXPECT_EQ(before.likelyLow, before.best.expectedFinal);
+            EXPECT_EQ(before.likelyHigh, before.best.expectedFinal);
+            const FinalScoreSpread& expected =
+                spreads[static_cast<std::size_t>(entries)][static_cast<std::size_t>(rollsMade - 1)];
+            const std::vector<ExpertStep> plainSteps = AllSteps(before);
+            const std::vector<ExpertStep> shiftedSteps = AllSteps(after);
+            ASSERT_EQ(plainSteps.size(), shiftedSteps.size());
+            for (std::size_t i = 0; i < plainSteps.size(); ++i) {
+                EXPECT_EQ(shiftedSteps[i].kind, plainSteps[i].kind);
+                EXPECT_EQ(shiftedSteps[i].reroll, plainSteps[i].reroll);
+                EXPECT_EQ(shiftedSteps[i].category, plainSteps[i].category);
+                EXPECT_EQ(shiftedSteps[i].column, plainSteps[i].column);
+                EXPECT_DOUBLE_EQ(shiftedSteps[i].expectedFinal,
+                                 plainSteps[i].expectedFinal + expected.shift);
+            }
+            EXPECT_DOUBLE_EQ(after.likelyLow, after.best.expectedFinal + expected.low);
+            EXPECT_DOUBLE_EQ(after.likelyHigh, after.best.expectedFinal + expected.high);
+        }
+    }
+}
