@@ -11,6 +11,7 @@
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Translations.h"
+#include "base/Look.h"
 #include "expert/ExpertPlayer.h"
 
 namespace fivaro {
@@ -30,6 +31,7 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName("org.triplefivaro.TripleFivaro");
     // One look on every desktop, close to the flat grey of the game's layout.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    look::UseOwnPalette();
 }
 
 int RunGame() {

@@ -124,8 +124,10 @@ void TfrmFivaro::Options1Click() {
 }
 
 void TfrmFivaro::Contents1Click() {
-    if (!helpViewer_)
+    if (!helpViewer_) {
         helpViewer_ = std::make_unique<HelpViewer>();
+        helpViewer_->PlaceBeside(*this);
+    }
     const QString path = HelpViewer::FindHelpFile(HelpFileName);
     if (path.isEmpty() || !helpViewer_->Open(path, HelpTopic)) {
         services_.boxes.Error(HelpViewer::OpenErrorText(HelpFileName));

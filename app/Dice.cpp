@@ -145,9 +145,6 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     RollBtn->setObjectName("RollBtn");
     RollBtn->setGeometry(463, 4, 138, 46);
     RollBtn->setFont(look::Arial(19, Style::Bold));
-    QPalette black = RollBtn->palette();
-    black.setColor(QPalette::ButtonText, look::clBlack);
-    RollBtn->setPalette(black);
     RollBtn->setAutoDefault(false);
     RollBtn->setAccessibleDescription(tr("Rolls the dice; the third roll is the last of a turn"));
 }

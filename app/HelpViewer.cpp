@@ -9,19 +9,22 @@
 #include <QStringDecoder>
 #include <QTextBrowser>
 
+#include "base/Placement.h"
+
 namespace fivaro {
 namespace {
 
 // Our own help file is a few dozen kilobytes; anything this large is not it,
 // and laying it out would freeze the window.
 constexpr qint64 MaxHelpFileBytes = 4 * 1024 * 1024;
+const QSize WantedSize(560, 600);
 
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle(tr("Triple Fivaro Help"));
-    resize(560, 600);
+    resize(WantedSize);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpText");
@@ -35,6 +38,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
+}
+
+void HelpViewer::PlaceBeside(const QWidget& game) {
+    setGeometry(BesideWindow(game, WantedSize));
 }
 
 QString HelpViewer::FindHelpFile(const QString& fileName) {

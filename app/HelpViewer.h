@@ -17,6 +17,10 @@ class HelpViewer : public QMainWindow {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
+    // Beside the game where the screen has room, else over it, never larger
+    // than the screen.
+    void PlaceBeside(const QWidget& game);
+
     // The first readable file of that name beside the executable or in the
     // installed data folders; empty when there is none.
     static QString FindHelpFile(const QString& fileName);
