@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dice/Rolling.h"
-#include "game/PlayerList.h"
 #include "expert/ExpertPlayer.h"
+#include "game/PlayerList.h"
 #include "rules/GameResult.h"
 #include "rules/Totals.h"
 #include "scorecard/Scoring.h"

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "rules/CategoryScoring.h"
 #include "expert/ExpertPlayer.h"
+#include "rules/CategoryScoring.h"
 
 namespace fivaro {
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fivaro {
 
@@ -12,6 +14,9 @@ class TfrmTie : public QDialog {
 public:
     // The names come joined as the dialog reads them ("Ann, Bob and Cid").
     TfrmTie(const QString& names, std::int16_t score, QWidget* parent);
+
+    // The names joined with the words of the player's language.
+    static QString JoinNames(const std::vector<std::string>& names);
 };
 
 } // namespace fivaro

@@ -534,6 +534,14 @@ Erwartetes Endergebnis: %2.</translation>
         <source>each had a score of</source>
         <translation>hatten je</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
 </context>
 <context>
     <name>fivaro::TfrmTop10</name>
