@@ -175,3 +175,21 @@ TEST(TfrmTie, FitsLongNamesIntoItsBox) {
         }
     }
 }
+
+// A long right-to-left name, isolated as the game sets names into text, is
+// cut the same way in both dialogs: its first letters kept, an ellipsis on
+// the last line.
+TEST(ResultDialogs, CutALongRightToLeftNameAlikeKeepingItsFirstLetters) {
+    const QString name = QString::fromUtf8("عبد الرحمن").repeated(20);
+    const QString isolated = QString("\u2068%1\u2069").arg(name);
+    TfrmWinner winner(isolated, 300, nullptr);
+    TfrmTie tie(isolated + " and " + isolated, 300, nullptr);
+    for (const QDialog* dialog : {static_cast<QDialog*>(&winner), static_cast<QDialog*>(&tie)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        const QLabel* label = dialog->findChild<QLabel*>("lblWinner");
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith(QString("\u2068") + name.left(3))) << shown.toStdString();
+        EXPECT_TRUE(shown.split('\n').last().contains(QChar(0x2026))) << shown.toStdString();
+        ExpectFitsItsBox(*label);
+    }
+}

@@ -54,3 +54,21 @@ TEST_F(EightPlayers, ACaptionThatFitsIsDrawnAsItIs) {
     bar.setTabText(1, "Ann && Bob");
     EXPECT_EQ(bar.DrawnText(1), "Ann & Bob");
 }
+
+// Right-to-left names come wrapped in directional isolates; on a crowded strip
+// each tab still shows a letter of its name, not an ellipsis alone.
+TEST(PlayerTabBar, EightRightToLeftNamesEachKeepTheirFirstLetters) {
+    PlayerTabBar bar(nullptr);
+    bar.resize(610, 19);
+    const QString name = QString::fromUtf8("عبد الرحمن بن عبد العزيز آل سعود");
+    for (int tab = 0; tab < 8; ++tab)
+        bar.addTab(QString("\u2068%1\u2069 (%2)").arg(name).arg(20 + tab));
+    bar.show();
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        SCOPED_TRACE(tab);
+        const QString drawn = bar.DrawnText(tab);
+        EXPECT_TRUE(drawn.startsWith(QString("\u2068") + name.front())) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QString("\u2026\u2069 (%1)").arg(20 + tab)))
+            << drawn.toStdString();
+    }
+}
