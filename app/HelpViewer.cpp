@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 #include "base/Placement.h"
 
 namespace fivaro {
@@ -52,12 +54,25 @@ QString HelpViewer::FindHelpFile(const QString& fileName) {
     return FindHelpFile(fileName, folders);
 }
 
-QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo candidate(QDir(folder).filePath(fileName));
-        if (candidate.isFile() && candidate.isReadable())
-            return QDir::cleanPath(candidate.absoluteFilePath());
+QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& folders,
+                                 const QLocale& locale) {
+    // "FIVARO.HLP" in German is "FIVARO_de_DE.HLP" or "FIVARO_de.HLP", as the
+    // catalogues are named.
+    const QFileInfo plain(fileName);
+    QStringList names;
+    for (QString language : locale.uiLanguages()) {
+        language.replace('-', '_');
+        for (; !language.isEmpty();
+             language.truncate(std::max<qsizetype>(language.lastIndexOf('_'), 0)))
+            names << plain.completeBaseName() + '_' + language + '.' + plain.suffix();
     }
+    names << fileName;
+    for (const QString& name : names)
+        for (const QString& folder : folders) {
+            const QFileInfo candidate(QDir(folder).filePath(name));
+            if (candidate.isFile() && candidate.isReadable())
+                return QDir::cleanPath(candidate.absoluteFilePath());
+        }
     return {};
 }
 

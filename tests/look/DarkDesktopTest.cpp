@@ -267,10 +267,12 @@ TEST_F(DarkDesktop, TheOtherDialogsAndBoxesStandOutToo) {
     box.show();
     ExpectReadable(box);
 
-    HelpViewer help;
-    ASSERT_TRUE(help.Open(FIVARO_HELP_FILE, "Contents"));
-    help.show();
-    ExpectReadable(help);
+    for (const char* manual : {"FIVARO.HLP", "FIVARO_de.HLP"}) {
+        HelpViewer help;
+        ASSERT_TRUE(help.Open(QString(FIVARO_HELP_FILES) + "/" + manual, "Contents"));
+        help.show();
+        ExpectReadable(help);
+    }
 }
 
 // Its caption drawn in the colour the style gives a disabled button, so that
