@@ -5,6 +5,7 @@
 #include "base/FittedCaption.h"
 #include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 
 namespace fivaro {
 
@@ -32,6 +33,12 @@ void PlainTextLabel::paintEvent(QPaintEvent* event) {
     const QFont shownFont = ShownFont();
     if (laidOut_.text() != shown || laidFont_ != shownFont) {
         laidOut_.setTextFormat(Qt::PlainText);
+        // Laid out from its left edge whatever its letters: a text of
+        // right-to-left letters would otherwise end at the point it is drawn
+        // at and run off the label's left side.
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        laidOut_.setTextOption(option);
         laidOut_.setText(shown);
         laidOut_.prepare(QTransform(), shownFont);
         laidFont_ = shownFont;

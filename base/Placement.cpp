@@ -58,10 +58,14 @@ QRect BesideWindow(const QWidget& game, const QSize& size) {
     const QMargins frame = FrameOf(game);
     const QSize framed = size.grownBy(frame).boundedTo(area.size());
     const QRect gameFrame = game.frameGeometry();
+    // On the side with the room for it, else on the side with more room,
+    // pushed back onto the screen: over as little of the game as may be.
+    const int roomRight = area.right() - gameFrame.right();
+    const int roomLeft = gameFrame.left() - area.left();
     QPoint corner = gameFrame.topLeft();
-    if (gameFrame.right() + framed.width() <= area.right())
+    if (roomRight >= framed.width() || (roomLeft < framed.width() && roomRight >= roomLeft))
         corner.setX(gameFrame.right() + 1);
-    else if (gameFrame.left() - framed.width() >= area.left())
+    else
         corner.setX(gameFrame.left() - framed.width());
     corner = KeptWithin(area, framed, corner);
     // The geometry of the client area, inside the frame.

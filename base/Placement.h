@@ -18,8 +18,9 @@ void CentreOnScreen(QWidget& window);
 void OpenAtOffsetFromParent(QWidget& dialog, const QPoint& offset);
 
 // Where a top-level window of this size fits beside `game` on the game's
-// screen: to its right, else to its left, else over it; always within the
-// screen's available area, shrunk where the window is larger than that.
+// screen: to its right, else to its left, else over the side of it with more
+// room beside; always within the screen's available area, shrunk where the
+// window is larger than that.
 QRect BesideWindow(const QWidget& game, const QSize& size);
 
 } // namespace fivaro

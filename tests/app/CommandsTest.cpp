@@ -364,11 +364,13 @@ TEST_F(Commands, ContentsOpensTheHelpFileAtItsContentsTopic) {
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "The contents");
 
-    // Beside the game, wholly on the screen.
+    // Wholly on the screen, beside the game or, where the screen has no room
+    // for that, over the game only as far as the screen's edge demands.
     const QRect screen = window->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(viewer->frameGeometry()));
-    EXPECT_FALSE(viewer->frameGeometry().intersects(window->frameGeometry()) &&
-                 viewer->frameGeometry().left() != window->frameGeometry().left());
+    const QRect help = viewer->frameGeometry(), game = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(help));
+    EXPECT_TRUE(help.left() > game.right() || help.right() < game.left() ||
+                help.left() == screen.left() || help.right() == screen.right());
 
     // A window of its own, which goes with the game.
     EXPECT_EQ(viewer->parentWidget(), nullptr);

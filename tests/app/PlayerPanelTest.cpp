@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/FittedCaption.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -18,6 +20,18 @@ TEST_F(PlayerPanel, LongAndRightToLeftNamesKeepTheirStartAndTheWholeTotal) {
     const QString longName = "Friederike Wilhelmine von Hohenzollern-Sigmaringen";
     const QString arabic = QString::fromUtf8("عبد الرحمن بن عبد العزيز آل سعود");
     StartGameWith({longName, arabic});
+    // The right-to-left name, with no total yet, is painted centred in its
+    // label as a left-to-right one is, not off its left edge.
+    const QImage painted = Find<PlainTextLabel>("txtNextUp").grab().toImage();
+    int left = painted.width(), right = -1;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (qGray(painted.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "no letter painted";
+    EXPECT_NEAR(left, painted.width() - 1 - right, 3);
     PlayTurn("Chance1", {6, 6, 6, 5, 5});
     PlayTurn("Chance1", {6, 6, 6, 5, 5});
     struct Case {
