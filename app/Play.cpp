@@ -146,7 +146,7 @@ void TfrmFivaro::CheckEndOfGame() {
         std::vector<std::string> names{isolated(leader.Name)};
         for (std::size_t tied : result.tied)
             names.push_back(isolated(players.Card(static_cast<int>(tied)).Name));
-        TfrmTie dialog(TfrmTie::JoinNames(names), leader.TotalScore, this);
+        TfrmTie dialog(names, leader.TotalScore, this);
         services_.dialogs.Run(dialog);
     }
 

@@ -90,9 +90,9 @@ QLabel* LayOutResult(QDialog& dialog, const ResultLines& lines, const QSize& siz
     AddLine(*layout, lines.headingName, 28,
             FittingFont(look::Arial(24, Style::Italic), lines.heading), look::clBlack,
             lines.heading);
-    const QFont namesFont = FontShowing(lines.namesFont, lines.names);
+    const QFont namesFont = FontShowing(lines.namesFont, lines.shownNames);
     QLabel* names = AddLine(*layout, "lblWinner", lines.namesHeight, namesFont, look::clRed,
-                            FitIntoNameBox(lines.names, namesFont, lines.namesHeight));
+                            FitIntoNameBox(lines.shownNames, namesFont, lines.namesHeight));
     names->setWordWrap(true);
     // A screen reader hears every name, also those the box cuts off.
     names->setAccessibleName(lines.names);

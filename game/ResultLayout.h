@@ -16,7 +16,8 @@ namespace fivaro {
 struct ResultLines {
     const char* headingName;
     QString heading;
-    QString names; // every name, as a screen reader hears them; the box shows what fits
+    QString shownNames; // as the box is to show them, before it fits them in
+    QString names;      // every name whole, as a screen reader hears them
     QFont namesFont;
     int namesHeight;
     const char* scoreLineName;

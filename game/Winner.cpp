@@ -19,8 +19,8 @@ TfrmWinner::TfrmWinner(const QString& name, std::int16_t score, QWidget* parent)
     // start and ending in an ellipsis.
     const QSize client(262, 160);
     LayOutResult(*this,
-                 {"lblWeHaveAWinner", tr("We have a winner!"), name, look::TimesNewRoman(29), 34,
-                  "lblHadAScoreOf", tr("had a score of"), score, 4, 0},
+                 {"lblWeHaveAWinner", tr("We have a winner!"), name, name, look::TimesNewRoman(29),
+                  34, "lblHadAScoreOf", tr("had a score of"), score, 4, 0},
                  client);
     setFixedSize(client);
 }

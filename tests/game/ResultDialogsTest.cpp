@@ -193,3 +193,26 @@ TEST(ResultDialogs, CutALongRightToLeftNameAlikeKeepingItsFirstLetters) {
         ExpectFitsItsBox(*label);
     }
 }
+
+// However many long names tie, each keeps its first letters in the box, cut
+// inside with an ellipsis; a screen reader still hears every name whole.
+TEST(TfrmTie, EveryTiedPlayerKeepsTheStartOfTheName) {
+    const std::vector<std::string> names{
+        "Friederike Wilhelmine von Hohenzollern-Sigmaringen-Brandenburg",
+        "\u2068عبد الرحمن بن عبد العزيز آل سعود بن فيصل\u2069",
+        "Bartholomäus Müller-Lüdenscheidt von und zu Oberammergau",
+        "Maximiliana Theodora Konstantinopolous-Papadopoulou"};
+    for (std::size_t count : {2u, 4u}) {
+        SCOPED_TRACE(count);
+        const std::vector<std::string> tied(names.begin(), names.begin() + count);
+        TfrmTie dialog(tied, 300, nullptr);
+        const QLabel* label = dialog.findChild<QLabel*>("lblWinner");
+        const QString shown = label->text();
+        for (const std::string& name : tied)
+            EXPECT_TRUE(shown.contains(QString::fromStdString(name).left(4)))
+                << name << " in " << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        EXPECT_EQ(label->accessibleName(), TfrmTie::JoinNames(tied));
+    }
+}
