@@ -51,7 +51,8 @@ QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int w
     QString name = metrics.elidedText(parts.name, Qt::ElideRight, nameRoom);
     // Never less than the first letter: a caption with no letter of the name
     // tells nobody whose it is.
-    if (name.isEmpty() || name == Ellipsis)
+    // (Cut too short, the text may hold only the ellipsis and a joiner.)
+    if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
         name = FirstLetter(parts.name) + Ellipsis;
     return parts.Joined(name);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/FittedCaption.h"
+#include "base/Look.h"
 #include "scorecard/PlayerTabBar.h"
 
 using namespace fivaro;
@@ -70,5 +72,29 @@ TEST(PlayerTabBar, EightRightToLeftNamesEachKeepTheirFirstLetters) {
         EXPECT_TRUE(drawn.startsWith(QString("\u2068") + name.front())) << drawn.toStdString();
         EXPECT_TRUE(drawn.contains(QString("\u2026\u2069 (%1)").arg(20 + tab)))
             << drawn.toStdString();
+    }
+}
+
+// However narrow the room, a caption keeps the first letter of the name in
+// either direction, an ellipsis where it is cut and the whole total.
+TEST(FittedCaption, KeepsTheFirstLetterAndTheWholeTotalAtAnyWidth) {
+    const QFontMetrics metrics(look::MsSansSerif(11));
+    const QString captions[] = {
+        "Friederike Wilhelmine von Hohenzollern (12)",
+        QString::fromUtf8("\u2068عبد الرحمن بن عبد العزيز آل سعود\u2069 (0)"),
+        QString::fromUtf8("\u2068שמואל בן אברהם הכהן\u2069"),
+    };
+    for (const QString& caption : captions) {
+        const QString bare = QString(caption).remove(QChar(0x2068)).remove(QChar(0x2069));
+        const QChar first = bare.front();
+        const QString total = caption.endsWith(')') ? caption.mid(caption.lastIndexOf(" (")) : "";
+        for (int width = 0; width <= metrics.horizontalAdvance(caption); width += 5) {
+            SCOPED_TRACE(caption.toStdString() + " in " + std::to_string(width));
+            const QString fitted = FittedCaption(caption, metrics, width);
+            EXPECT_TRUE(fitted.contains(first)) << fitted.toStdString();
+            EXPECT_TRUE(fitted.endsWith(total)) << fitted.toStdString();
+            EXPECT_TRUE(fitted == caption || fitted.contains(QChar(0x2026)))
+                << fitted.toStdString();
+        }
     }
 }
