@@ -53,9 +53,9 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     QMenu* file = AddMenu(bar, "File1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&File"));
     actions.NewGame1 =
         AddItem(*file, "NewGame1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&New Game"));
+    AddStandardKey(*actions.NewGame1, QKeySequence::New);
     actions.HighScores1 =
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
-    AddStandardKey(*actions.NewGame1, QKeySequence::New);
     AddSeparator(*file, "N1");
     actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
     AddStandardKey(*actions.Options1, QKeySequence::Quit);
