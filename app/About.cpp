@@ -7,6 +7,7 @@
 
 #include "base/Labels.h"
 #include "base/Look.h"
+#include "base/Placement.h"
 
 namespace fivaro {
 namespace {
@@ -54,7 +55,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    move(136, 63);
+    OpenAtOffsetFromParent(*this, {136, 63});
 }
 
 } // namespace fivaro

@@ -9,6 +9,7 @@
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Translations.h"
+#include "base/Look.h"
 
 namespace fivaro {
 
@@ -27,6 +28,7 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName("org.triplefivaro.TripleFivaro");
     // One look on every desktop, close to the flat grey of the game's layout.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    look::UseOwnPalette();
 }
 
 int RunGame() {

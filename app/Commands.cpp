@@ -90,8 +90,10 @@ void TfrmFivaro::Options1Click() {
 void TfrmFivaro::Contents1Click() {
     if (!game_->Allows(Input::Help))
         return;
-    if (!helpViewer_)
+    if (!helpViewer_) {
         helpViewer_ = std::make_unique<HelpViewer>();
+        helpViewer_->PlaceBeside(*this);
+    }
     const QString path = HelpViewer::FindHelpFile(HelpFileName);
     if (path.isEmpty() || !helpViewer_->Open(path, HelpTopic)) {
         game_->Ask().Error(HelpViewer::OpenErrorText(HelpFileName));

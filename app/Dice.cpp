@@ -145,9 +145,6 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     RollBtn->setObjectName("RollBtn");
     RollBtn->setGeometry(463, 4, 138, 46);
     RollBtn->setFont(look::Arial(19, Style::Bold));
-    QPalette black = RollBtn->palette();
-    black.setColor(QPalette::ButtonText, look::clBlack);
-    RollBtn->setPalette(black);
     RollBtn->setAutoDefault(false);
     RollBtn->setAccessibleDescription(tr("Rolls the dice; the third roll is the last of a turn"));
 }
@@ -160,12 +157,12 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 
     PlacedLabel(Panel1, "Label1", {7, 1, 126, 20}, look::Arial(16, Style::Bold),
                 tr("Current Player:"), Qt::AlignLeft | Qt::AlignVCenter);
-    txtCurrentPlayer = PlacedLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
-                                   look::Arial(13, Style::Bold), {}, Qt::AlignCenter);
+    txtCurrentPlayer = PlacedCaptionLabel(Panel1, "txtCurrentPlayer", {7, 19, 125, 16},
+                                          look::Arial(13, Style::Bold));
     lblNextUp = PlacedLabel(Panel1, "lblNextUp", {6, 42, 126, 16}, look::Arial(13, Style::Italic),
                             tr("Next Up:"), Qt::AlignLeft | Qt::AlignVCenter);
-    txtNextUp = PlacedLabel(Panel1, "txtNextUp", {7, 58, 125, 18}, look::Arial(13, Style::Italic),
-                            {}, Qt::AlignCenter);
+    txtNextUp =
+        PlacedCaptionLabel(Panel1, "txtNextUp", {7, 58, 125, 18}, look::Arial(13, Style::Italic));
     Panel1->setAccessibleName(tr("Players"));
     SpeakWithCaption(*txtCurrentPlayer, tr("Current player"));
     SpeakWithCaption(*txtNextUp, tr("Next up"));

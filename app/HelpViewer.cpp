@@ -9,19 +9,24 @@
 #include <QStringDecoder>
 #include <QTextBrowser>
 
+#include <algorithm>
+
+#include "base/Placement.h"
+
 namespace fivaro {
 namespace {
 
 // Our own help file is a few dozen kilobytes; anything this large is not it,
 // and laying it out would freeze the window.
 constexpr qint64 MaxHelpFileBytes = 4 * 1024 * 1024;
+const QSize WantedSize(560, 600);
 
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle(tr("Triple Fivaro Help"));
-    resize(560, 600);
+    resize(WantedSize);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpText");
@@ -37,6 +42,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     addAction(closeAction);
 }
 
+void HelpViewer::PlaceBeside(const QWidget& game) {
+    setGeometry(BesideWindow(game, WantedSize));
+}
+
 QString HelpViewer::FindHelpFile(const QString& fileName) {
     const QString programFolder = QCoreApplication::applicationDirPath();
     QStringList folders{programFolder};
@@ -45,12 +54,25 @@ QString HelpViewer::FindHelpFile(const QString& fileName) {
     return FindHelpFile(fileName, folders);
 }
 
-QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo candidate(QDir(folder).filePath(fileName));
-        if (candidate.isFile() && candidate.isReadable())
-            return QDir::cleanPath(candidate.absoluteFilePath());
+QString HelpViewer::FindHelpFile(const QString& fileName, const QStringList& folders,
+                                 const QLocale& locale) {
+    // "FIVARO.HLP" in German is "FIVARO_de_DE.HLP" or "FIVARO_de.HLP", as the
+    // catalogues are named.
+    const QFileInfo plain(fileName);
+    QStringList names;
+    for (QString language : locale.uiLanguages()) {
+        language.replace('-', '_');
+        for (; !language.isEmpty();
+             language.truncate(std::max<qsizetype>(language.lastIndexOf('_'), 0)))
+            names << plain.completeBaseName() + '_' + language + '.' + plain.suffix();
     }
+    names << fileName;
+    for (const QString& name : names)
+        for (const QString& folder : folders) {
+            const QFileInfo candidate(QDir(folder).filePath(name));
+            if (candidate.isFile() && candidate.isReadable())
+                return QDir::cleanPath(candidate.absoluteFilePath());
+        }
     return {};
 }
 

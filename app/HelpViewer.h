@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,17 @@ class HelpViewer : public QMainWindow {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
+    // Beside the game where the screen has room, else over it, never larger
+    // than the screen.
+    void PlaceBeside(const QWidget& game);
+
     // The first readable file of that name beside the executable or in the
-    // installed data folders; empty when there is none.
+    // installed data folders; empty when there is none. The manual in the
+    // player's language, FIVARO_de.HLP beside FIVARO.HLP, comes first, chosen
+    // by the locale as the interface's catalogue is.
     static QString FindHelpFile(const QString& fileName);
-    static QString FindHelpFile(const QString& fileName, const QStringList& folders);
+    static QString FindHelpFile(const QString& fileName, const QStringList& folders,
+                                const QLocale& locale = QLocale());
 
     // The message shown when the help file cannot be found or opened.
     static QString OpenErrorText(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "app/MainMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,12 @@ QAction* AddCheckItem(QMenu& menu, const char* name, const char* caption, bool c
     return action;
 }
 
+// The desktop's own keys for the command (Ctrl+N, F1, ...), shown beside its
+// caption; the caption's Alt key stays as it is.
+void AddStandardKey(QAction& action, QKeySequence::StandardKey key) {
+    action.setShortcuts(key);
+}
+
 void AddSeparator(QMenu& menu, const char* name) {
     menu.addSeparator()->setObjectName(name);
 }
@@ -46,14 +53,17 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     QMenu* file = AddMenu(bar, "File1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&File"));
     actions.NewGame1 =
         AddItem(*file, "NewGame1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&New Game"));
+    AddStandardKey(*actions.NewGame1, QKeySequence::New);
     actions.HighScores1 =
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
     AddSeparator(*file, "N1");
     actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
+    AddStandardKey(*actions.Options1, QKeySequence::Quit);
 
     QMenu* options = AddMenu(bar, "Options2", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Options"));
     actions.Undo1 = AddItem(*options, "Undo1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Undo"));
     actions.Undo1->setEnabled(false);
+    AddStandardKey(*actions.Undo1, QKeySequence::Undo);
     AddSeparator(*options, "N4");
     actions.ROLLselecteddice1 =
         AddCheckItem(*options, "ROLLselecteddice1",
@@ -61,6 +71,13 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     actions.KEEPselecteddice1 =
         AddCheckItem(*options, "KEEPselecteddice1",
                      QT_TRANSLATE_NOOP("fivaro::MainMenu", "&KEEP selected dice"), false);
+    // One mode or the other: shown as a pair of radio items. The group only
+    // draws them so; the commands set the checks themselves, as before.
+    auto* rollMode = new QActionGroup(options);
+    rollMode->setObjectName("RollMode");
+    rollMode->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    rollMode->addAction(actions.ROLLselecteddice1);
+    rollMode->addAction(actions.KEEPselecteddice1);
     AddSeparator(*options, "N2");
     actions.Scoringsuggestions1 =
         AddCheckItem(*options, "Scoringsuggestions1",
@@ -76,6 +93,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     QMenu* help = AddMenu(bar, "Help1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Help"));
     actions.Contents1 =
         AddItem(*help, "Contents1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Contents"));
+    AddStandardKey(*actions.Contents1, QKeySequence::HelpContents);
     AddSeparator(*help, "N3");
     actions.AboutFivaro1 =
         AddItem(*help, "AboutFivaro1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&About Fivaro"));

@@ -48,7 +48,7 @@ void TfrmFivaro::ShowTie(const QStringList& names, std::int16_t score) {
     std::vector<std::string> isolated;
     for (const QString& name : names)
         isolated.push_back(IsolatedName(name).toStdString());
-    TfrmTie dialog(QString::fromStdString(JoinTiedNames(isolated)), score, this);
+    TfrmTie dialog(isolated, score, this);
     services_.dialogs.Run(dialog);
 }
 

@@ -1,8 +1,11 @@
 #include "base/Labels.h"
 
 #include <QFontMetricsF>
+
+#include "base/FittedCaption.h"
 #include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 
 namespace fivaro {
 
@@ -24,18 +27,26 @@ void PlainTextLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    if (text().isEmpty())
+    const QString shown = ShownText();
+    if (shown.isEmpty())
         return;
-    if (laidOut_.text() != text() || laidFont_ != font()) {
+    const QFont shownFont = ShownFont();
+    if (laidOut_.text() != shown || laidFont_ != shownFont) {
         laidOut_.setTextFormat(Qt::PlainText);
-        laidOut_.setText(text());
-        laidOut_.prepare(QTransform(), font());
-        laidFont_ = font();
+        // Laid out from its left edge whatever its letters: a text of
+        // right-to-left letters would otherwise end at the point it is drawn
+        // at and run off the label's left side.
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        laidOut_.setTextOption(option);
+        laidOut_.setText(shown);
+        laidOut_.prepare(QTransform(), shownFont);
+        laidFont_ = shownFont;
         // Measured as QLabel measures: the advance, not the laid-out box,
         // which takes in an italic's overhang, and the font's height without
         // the pixel the box rounds up to.
-        const QFontMetricsF metrics(font());
-        laidSize_ = QSizeF(metrics.horizontalAdvance(text()), metrics.height());
+        const QFontMetricsF metrics(shownFont);
+        laidSize_ = QSizeF(metrics.horizontalAdvance(shown), metrics.height());
     }
 
     // Placed as QLabel places its text, to the fraction of a pixel.
@@ -53,16 +64,27 @@ void PlainTextLabel::paintEvent(QPaintEvent* event) {
         y = area.top() + (area.height() - laidSize_.height()) / 2;
 
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(shownFont);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     painter.setClipRect(area);
     painter.drawStaticText(QPointF(x, y), laidOut_);
 }
 
-PlainTextLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
-                           const QString& text, Qt::Alignment alignment) {
-    auto* label = new PlainTextLabel(parent);
+QFont CaptionLabel::ShownFont() const {
+    return FontShowing(font(), text());
+}
+
+QString CaptionLabel::ShownText() const {
+    return FittedCaption(text(), QFontMetrics(ShownFont()), contentsRect().width());
+}
+
+namespace {
+
+template <typename Label>
+Label* MadeLabel(QWidget* parent, const QString& name, const QFont& font, const QString& text,
+                 Qt::Alignment alignment) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
@@ -71,9 +93,23 @@ PlainTextLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& fo
     return label;
 }
 
+} // namespace
+
+PlainTextLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& font,
+                           const QString& text, Qt::Alignment alignment) {
+    return MadeLabel<PlainTextLabel>(parent, name, font, text, alignment);
+}
+
 PlainTextLabel* PlacedLabel(QWidget* parent, const QString& name, const QRect& geometry,
                             const QFont& font, const QString& text, Qt::Alignment alignment) {
     PlainTextLabel* label = PlainLabel(parent, name, font, text, alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+CaptionLabel* PlacedCaptionLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                                 const QFont& font, Qt::Alignment alignment) {
+    CaptionLabel* label = MadeLabel<CaptionLabel>(parent, name, font, {}, alignment);
     label->setGeometry(geometry);
     return label;
 }

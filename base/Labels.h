@@ -19,13 +19,32 @@ class PlainTextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // What is painted of the text.
+    virtual QString ShownText() const { return text(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    virtual QFont ShownFont() const { return font(); }
 
 private:
     QStaticText laidOut_;
     QFont laidFont_;
     QSizeF laidSize_;
+};
+
+// A label of a player's caption ("Ann (12)"): a caption wider than the label
+// is shown with the name shortened inside and the total whole, and an italic
+// font that lacks the name's letters gives way to the upright face. The
+// label's text stays the whole caption, for screen readers and tests.
+class CaptionLabel : public PlainTextLabel {
+    Q_OBJECT
+public:
+    using PlainTextLabel::PlainTextLabel;
+
+    QString ShownText() const override;
+
+protected:
+    QFont ShownFont() const override;
 };
 
 QColor TextColor(const QLabel& label);
@@ -41,5 +60,9 @@ PlainTextLabel* PlainLabel(QWidget* parent, const QString& name, const QFont& fo
 PlainTextLabel* PlacedLabel(QWidget* parent, const QString& name, const QRect& geometry,
                             const QFont& font, const QString& text = {},
                             Qt::Alignment alignment = Qt::AlignCenter);
+
+// A caption label at a fixed place, laid out as PlacedLabel lays out its label.
+CaptionLabel* PlacedCaptionLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                                 const QFont& font, Qt::Alignment alignment = Qt::AlignCenter);
 
 } // namespace fivaro

@@ -1,6 +1,9 @@
 #include "base/Look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
+#include <QToolTip>
 
 #include <initializer_list>
 
@@ -50,6 +53,29 @@ QFont MsSansSerif(int pixels, Style style) {
     static const QStringList families =
         Installed({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"});
     return Font(families, pixels, style);
+}
+
+QPalette OwnPalette() {
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(group, colorRole, palette.brush(group, colorRole));
+        }
+    return palette;
+}
+
+void UseOwnPalette() {
+    const QPalette own = OwnPalette();
+    QApplication::setPalette(own);
+    // The widget classes for which a desktop theme may set a palette of its own.
+    for (const char* widgetClass :
+         {"QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView", "QComboBox",
+          "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu",
+          "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit"})
+        QApplication::setPalette(own, widgetClass);
+    QToolTip::setPalette(own);
 }
 
 } // namespace fivaro::look

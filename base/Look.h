@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 // The game's fonts and colours, named as its layouts name them. Fonts are
@@ -30,5 +31,13 @@ QFont TimesNewRoman(int pixels, Style style = Style::Regular);
 // The old system font was a bold sans of 13 pixels.
 QFont SystemFont();
 QFont MsSansSerif(int pixels, Style style = Style::Regular);
+
+// The game's look is its own: its cards, dice table and dialogs are drawn in
+// fixed colours, so every text and background comes from one light palette
+// (the style's own), whatever a desktop theme hands the program. Every colour
+// of every group is set, so that no role falls back to the theme's palette,
+// and the classes a theme may give palettes of their own get it as well.
+QPalette OwnPalette();
+void UseOwnPalette();
 
 } // namespace fivaro::look

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace fivaro {
@@ -8,5 +10,17 @@ namespace fivaro {
 // screen (of its parent's screen while it has a parent). Moving it also keeps
 // Qt from centring a dialog on its parent instead.
 void CentreOnScreen(QWidget& window);
+
+// Moves a dialog to this offset from its parent's top-left corner (from the
+// screen's while it has none), as far as the dialog stays on the parent's
+// screen; the size of the frame a window manager adds is taken from the
+// parent's frame.
+void OpenAtOffsetFromParent(QWidget& dialog, const QPoint& offset);
+
+// Where a top-level window of this size fits beside `game` on the game's
+// screen: to its right, else to its left, else over the side of it with more
+// room beside; always within the screen's available area, shrunk where the
+// window is larger than that.
+QRect BesideWindow(const QWidget& game, const QSize& size);
 
 } // namespace fivaro

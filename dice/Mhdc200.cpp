@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/Look.h"
 #include "base/PictureCache.h"
@@ -227,11 +228,18 @@ void TMhDice::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, look);
     }
 
+    // The focus frame is as solid and as wide as the card's: two pixels
+    // along the edge, a white one outside a black one, so that it shows on
+    // the dark green table as on the die's light faces.
     if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(0.5, 0.5, Side - 1, Side - 1));
+        const QRect outer(0, 0, Side, Side);
+        for (const auto& [band, colour] : {std::pair{outer, look::clWhite},
+                                           std::pair{outer.adjusted(1, 1, -1, -1), look::clBlack}})
+            for (const QRect& side : {QRect(band.left(), band.top(), band.width(), 1),
+                                      QRect(band.left(), band.bottom(), band.width(), 1),
+                                      QRect(band.left(), band.top(), 1, band.height()),
+                                      QRect(band.right(), band.top(), 1, band.height())})
+                painter.fillRect(side, colour);
     }
 }
 

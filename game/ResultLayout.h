@@ -16,8 +16,8 @@ namespace fivaro {
 struct ResultLines {
     const char* headingName;
     QString heading;
-    QString shownNames;  // as the box can show them
-    QString spokenNames; // every name, for a screen reader
+    QString shownNames; // as the box is to show them, before it fits them in
+    QString names;      // every name whole, as a screen reader hears them
     QFont namesFont;
     int namesHeight;
     const char* scoreLineName;
@@ -28,6 +28,12 @@ struct ResultLines {
 };
 
 inline constexpr int ResultLabelWidth = 250;
+
+// The names as the box of this height shows them: wrapped between words where
+// they fit so, else broken inside a word, and ending in an ellipsis where they
+// need more lines than the box holds. A name that needs more than the box
+// keeps its first letter.
+QString FitIntoNameBox(const QString& names, const QFont& font, int boxHeight);
 
 // Lays the lines out centred in the dialog, sizes it and centres it on the
 // screen; returns the names' label.

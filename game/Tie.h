@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fivaro {
 
@@ -12,6 +15,16 @@ class TfrmTie : public QDialog {
 public:
     // The names come joined as the dialog reads them ("Ann, Bob and Cid").
     TfrmTie(const QString& names, std::int16_t score, QWidget* parent);
+    // The names one by one: joined with the words of the player's language,
+    // and each cut to its share of the box where they do not all fit.
+    TfrmTie(const std::vector<std::string>& names, std::int16_t score, QWidget* parent);
+
+    // The names joined with the words of the player's language.
+    static QString JoinNames(const std::vector<std::string>& names);
+
+private:
+    static QFont NamesFont();
+    void LayOut(const QString& shownNames, const QString& names, std::int16_t score);
 };
 
 } // namespace fivaro

@@ -18,11 +18,12 @@ GameResult FindGameResult(const std::vector<std::int16_t>& finalTotals) {
     return result;
 }
 
-std::string JoinTiedNames(const std::vector<std::string>& names) {
+std::string JoinTiedNames(const std::vector<std::string>& names, const std::string& between,
+                          const std::string& beforeLast) {
     std::string joined;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            joined += i + 1 == names.size() ? " and " : ", ";
+            joined += i + 1 == names.size() ? beforeLast : between;
         joined += names[i];
     }
     return joined;

@@ -18,8 +18,10 @@ struct GameResult {
 // The leader and the tie list for the players' final totals; needs at least one.
 GameResult FindGameResult(const std::vector<std::int16_t>& finalTotals);
 
-// The names as the tie dialog reads them: "Ann and Bob", "Ann, Bob and Cid";
-// a single name as it is.
-std::string JoinTiedNames(const std::vector<std::string>& names);
+// The names as the tie dialog reads them, with the words given for between the
+// names and before the last one: "Ann and Bob", "Ann, Bob and Cid" with ", "
+// and " and "; a single name as it is.
+std::string JoinTiedNames(const std::vector<std::string>& names, const std::string& between,
+                          const std::string& beforeLast);
 
 } // namespace fivaro

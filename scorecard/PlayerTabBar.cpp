@@ -2,18 +2,16 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionFocusRect>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
+#include "base/FittedCaption.h"
 #include "base/Look.h"
 
 namespace fivaro {
 namespace {
 
-const QString Ellipsis = QStringLiteral("\u2026");
 constexpr int TabHeight = 17;
 constexpr int Border = 1;
 constexpr int RoomyTabs = 4;
@@ -21,20 +19,6 @@ constexpr int RoomyPadding = 8;
 constexpr int CrowdedPadding = 3;
 const QColor TabColor{0xa8, 0xa8, 0xa8};
 const QColor BorderColor{0x80, 0x80, 0x80};
-
-// A caption split into the name and the total that follows it, " (12)".
-struct Caption {
-    QString name;
-    QString total;
-};
-
-Caption Split(const QString& caption) {
-    static const QRegularExpression total(QStringLiteral(" \\(-?[0-9]+\\)$"));
-    const QRegularExpressionMatch match = total.match(caption);
-    if (!match.hasMatch())
-        return {caption, {}};
-    return {caption.left(match.capturedStart()), match.captured()};
-}
 
 // Tab texts double an ampersand so that it shows and is no mnemonic.
 QString Unescaped(const QString& text) {
@@ -81,24 +65,12 @@ QSize PlayerTabBar::tabSizeHint(int index) const {
 // However many tabs share the strip, each keeps room for the start of the
 // name, an ellipsis and the whole total.
 QSize PlayerTabBar::minimumTabSizeHint(int index) const {
-    const Caption parts = Split(Unescaped(tabText(index)));
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, parts.name);
-    const qsizetype first = std::max<qsizetype>(graphemes.toNextBoundary(), 0);
-    return SizeFor(parts.name.left(first) + Ellipsis + parts.total).boundedTo(tabSizeHint(index));
+    return SizeFor(ShortestCaption(Unescaped(tabText(index)))).boundedTo(tabSizeHint(index));
 }
 
 QString PlayerTabBar::Fitted(int index) const {
-    const QString caption = Unescaped(tabText(index));
-    const QFontMetrics metrics(TabFont(index));
     const int room = tabRect(index).width() - 2 * (Padding() + Border);
-    if (metrics.horizontalAdvance(caption) <= room)
-        return caption;
-    const Caption parts = Split(caption);
-    const int nameRoom = room - metrics.horizontalAdvance(parts.total);
-    QString name = metrics.elidedText(parts.name, Qt::ElideRight, nameRoom);
-    if (name.isEmpty())
-        name = Ellipsis;
-    return name + parts.total;
+    return FittedCaption(Unescaped(tabText(index)), QFontMetrics(TabFont(index)), room);
 }
 
 QString PlayerTabBar::DrawnText(int index) const {

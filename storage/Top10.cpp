@@ -12,6 +12,7 @@
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
+#include "base/Placement.h"
 #include "storage/HighScoreTable.h"
 
 namespace fivaro {
@@ -92,7 +93,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     setObjectName("frmTop10");
     setWindowTitle(tr("High Scores!"));
     setFixedSize(ClientWidth, ClientHeight);
-    move(158, 33);
+    OpenAtOffsetFromParent(*this, {158, 33});
     setFont(look::SystemFont());
 
     QFrame* Panel1 = AddPanel(this, QRect(0, 0, ClientWidth, PanelHeight), 2);

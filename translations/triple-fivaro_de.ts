@@ -606,6 +606,14 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>each had a score of</source>
         <translation>hatten je</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
 </context>
 <context>
     <name>fivaro::TfrmTop10</name>

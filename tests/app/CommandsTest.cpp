@@ -1,4 +1,6 @@
+#include <QActionGroup>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -250,6 +252,55 @@ TEST_F(Commands, HighScoresAndAboutOpenTheirDialogsOverTheGame) {
     }
 }
 
+// Each dialog opens at its offset from the game's top-left corner, and where
+// the game stands near the screen's edge, as near to it as the screen allows.
+TEST_F(Commands, HighScoresAndAboutOpenAtTheirOffsetsFromTheGameAndOnTheScreen) {
+    struct Case {
+        const char* action;
+        QPoint offset;
+    };
+    const Case cases[] = {{"HighScores1", {158, 33}}, {"AboutFivaro1", {136, 63}}};
+    StartGameWith({"Ann"});
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint corners[] = {screen.topLeft() + QPoint(20, 10),
+                              screen.bottomRight() - QPoint(200, 100)};
+    for (const QPoint corner : corners) {
+        window->move(corner);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.action) + " with the game at " + std::to_string(corner.x()) +
+                         "," + std::to_string(corner.y()));
+            QRect opened;
+            dialogs.Then([&](QDialog& dialog) {
+                opened = dialog.frameGeometry();
+                dialog.accept();
+            });
+
+            Trigger(c.action);
+
+            if (corner == corners[0]) {
+                EXPECT_EQ(opened.topLeft(), window->frameGeometry().topLeft() + c.offset);
+            } else {
+                EXPECT_TRUE(screen.contains(opened)) << opened.x() << "," << opened.y();
+                EXPECT_EQ(opened.right(), screen.right());
+            }
+        }
+    }
+}
+
+// ROLL and KEEP selected dice are one choice of two, drawn as radio items.
+TEST_F(Commands, TheRollModesAreOneExclusiveChoice) {
+    StartGameWith({"Ann"});
+    QActionGroup* group = Action("ROLLselecteddice1").actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(Action("KEEPselecteddice1").actionGroup(), group);
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    for (const char* chosen : {"KEEPselecteddice1", "ROLLselecteddice1", "ROLLselecteddice1"}) {
+        SCOPED_TRACE(chosen);
+        Trigger(chosen);
+        EXPECT_EQ(group->checkedAction(), &Action(chosen));
+    }
+}
+
 TEST_F(Commands, HighScoresShowsTheStoredTableAndClearsItOnlyWhenConfirmed) {
     const QStringList stored{"Ann", "120", "Mar 07, 1996"};
     struct Case {
@@ -315,6 +366,14 @@ TEST_F(Commands, ContentsOpensTheHelpFileAtItsContentsTopic) {
     auto* browser = viewer->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "The contents");
+
+    // Wholly on the screen, beside the game or, where the screen has no room
+    // for that, over the game only as far as the screen's edge demands.
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect help = viewer->frameGeometry(), game = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(help));
+    EXPECT_TRUE(help.left() > game.right() || help.right() < game.left() ||
+                help.left() == screen.left() || help.right() == screen.right());
 
     // A window of its own, which goes with the game.
     EXPECT_EQ(viewer->parentWidget(), nullptr);

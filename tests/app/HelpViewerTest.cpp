@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <tuple>
 
 #include "app/HelpViewer.h"
 
@@ -100,18 +103,38 @@ TEST_F(HelpViewerTest, RefusesWhatIsNoHelpFile) {
 
 TEST_F(HelpViewerTest, FindsTheFirstFolderThatHoldsTheFile) {
     const QStringList folders{dir.filePath("program"), dir.filePath("data"), dir.filePath("share")};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale swissGerman(QLocale::German, QLocale::Switzerland);
     struct Case {
         const char* what;
         QStringList files;
         QString found;
+        QLocale locale;
     };
+    const QStringList both{"program/FIVARO.HLP", "program/FIVARO_de.HLP"};
     const Case cases[] = {
-        {"beside the program", {"program/FIVARO.HLP", "share/FIVARO.HLP"}, "program/FIVARO.HLP"},
-        {"only in a data folder", {"share/FIVARO.HLP"}, "share/FIVARO.HLP"},
+        {"beside the program",
+         {"program/FIVARO.HLP", "share/FIVARO.HLP"},
+         "program/FIVARO.HLP",
+         english},
+        {"only in a data folder", {"share/FIVARO.HLP"}, "share/FIVARO.HLP", english},
         {"a folder of that name is passed over",
          {"program/FIVARO.HLP/x", "data/FIVARO.HLP"},
-         "data/FIVARO.HLP"},
-        {"nowhere", {"program/OTHER.HLP"}, ""},
+         "data/FIVARO.HLP",
+         english},
+        {"nowhere", {"program/OTHER.HLP"}, "", english},
+        {"in German", both, "program/FIVARO_de.HLP", german},
+        {"in German, of any country", both, "program/FIVARO_de.HLP", swissGerman},
+        {"in English beside a German one", both, "program/FIVARO.HLP", english},
+        {"in German where only the English one is",
+         {"share/FIVARO.HLP"},
+         "share/FIVARO.HLP",
+         german},
+        {"the German one wherever it is",
+         {"program/FIVARO.HLP", "share/FIVARO_de.HLP"},
+         "share/FIVARO_de.HLP",
+         german},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +143,33 @@ TEST_F(HelpViewerTest, FindsTheFirstFolderThatHoldsTheFile) {
         for (const QString& file : c.files)
             Write(file, "<p>help</p>");
         const QString expected = c.found.isEmpty() ? QString() : dir.filePath(c.found);
-        EXPECT_EQ(HelpViewer::FindHelpFile("FIVARO.HLP", folders), expected);
+        EXPECT_EQ(HelpViewer::FindHelpFile("FIVARO.HLP", folders, c.locale), expected);
     }
+}
+
+// The manuals themselves: each link leads to a topic of the same manual, and
+// the German one has every topic of the English one, so that a topic the game
+// opens exists in both.
+TEST(Manuals, LinkWithinThemselvesAndTheGermanOneHasEveryTopic) {
+    const auto read = [](const char* name) {
+        QFile file(QString(FIVARO_HELP_FOLDER) + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    const auto all = [](const QString& text, const char* pattern) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+            found << match.captured(1);
+        return found;
+    };
+    const QString english = read("FIVARO.HLP"), german = read("FIVARO_de.HLP");
+    const QStringList englishTopics = all(english, "<a name=\"([^\"]+)\">");
+    const QStringList germanTopics = all(german, "<a name=\"([^\"]+)\">");
+    EXPECT_TRUE(englishTopics.contains("Contents"));
+    for (const QString& topic : englishTopics)
+        EXPECT_TRUE(germanTopics.contains(topic)) << topic.toStdString();
+    for (const auto& [name, text, topics] : {std::tuple{"English", english, englishTopics},
+                                             std::tuple{"German", german, germanTopics}})
+        for (const QString& link : all(text, "<a href=\"#([^\"]+)\">"))
+            EXPECT_TRUE(topics.contains(link)) << name << ": " << link.toStdString();
 }

@@ -1140,11 +1140,17 @@ private:
                     kept += c;
             return kept;
         };
-        QString flat = letters(shown);
+        // Each name may be cut inside: an ellipsis stands for the letters it replaces.
+        const QString flat = letters(shown);
         const QChar ellipsis(0x2026);
-        if (flat.endsWith(ellipsis))
-            flat.chop(1);
-        return !flat.isEmpty() && letters(names).startsWith(flat);
+        const QStringList pieces = flat.split(ellipsis);
+        QString pattern = "^";
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            pattern += QRegularExpression::escape(pieces[i]) + (i + 1 < pieces.size() ? ".*" : "");
+        if (!flat.endsWith(ellipsis))
+            pattern += "$";
+        return !pieces.front().isEmpty() &&
+               QRegularExpression(pattern).match(letters(names)).hasMatch();
     }
 
     // New Game, or Yes to another game: every card is emptied, then the same

@@ -163,22 +163,32 @@ TEST(MhDice, OnlyALeftClickOnAShownDieClicksIt) {
 }
 
 TEST(MhDice, TheFocusedDieShowsItAndTakesSpaceAsAClick) {
-    // The focus mark runs round the edge, over the table.
-    auto darkOnTheEdge = [](const QImage& image) {
-        int dark = 0;
-        for (int y = 0; y < image.height(); ++y)
-            dark += IsDark(image.pixelColor(0, y));
-        return dark;
+    // The focus mark runs solid round the edge, over the table, two pixels
+    // wide as the card's: white outside, black inside, seen on any ground.
+    auto framed = [](const QImage& image) {
+        int framedPixels = 0;
+        const int last = image.width() - 1;
+        for (int i = 1; i < last; ++i) {
+            framedPixels +=
+                image.pixelColor(0, i) == Qt::white && image.pixelColor(last, i) == Qt::white &&
+                image.pixelColor(i, 0) == Qt::white && image.pixelColor(i, last) == Qt::white;
+            if (i > 1 && i < last - 1)
+                framedPixels += image.pixelColor(1, i) == Qt::black &&
+                                image.pixelColor(last - 1, i) == Qt::black &&
+                                image.pixelColor(i, 1) == Qt::black &&
+                                image.pixelColor(i, last - 1) == Qt::black;
+        }
+        return framedPixels == 2 * (last - 1) - 2;
     };
     TMhDice die;
     die.show();
-    EXPECT_EQ(darkOnTheEdge(Render(die)), 0);
+    EXPECT_FALSE(framed(Render(die)));
 
     die.activateWindow();
     QCoreApplication::processEvents();
     die.setFocus();
     ASSERT_TRUE(die.hasFocus());
-    EXPECT_GT(darkOnTheEdge(Render(die)), 0);
+    EXPECT_TRUE(framed(Render(die)));
 
     QSignalSpy clicked(&die, &TMhDice::Click);
     QTest::keyClick(&die, Qt::Key_Space);

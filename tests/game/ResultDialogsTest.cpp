@@ -175,3 +175,44 @@ TEST(TfrmTie, FitsLongNamesIntoItsBox) {
         }
     }
 }
+
+// A long right-to-left name, isolated as the game sets names into text, is
+// cut the same way in both dialogs: its first letters kept, an ellipsis on
+// the last line.
+TEST(ResultDialogs, CutALongRightToLeftNameAlikeKeepingItsFirstLetters) {
+    const QString name = QString::fromUtf8("عبد الرحمن").repeated(20);
+    const QString isolated = QString("\u2068%1\u2069").arg(name);
+    TfrmWinner winner(isolated, 300, nullptr);
+    TfrmTie tie(isolated + " and " + isolated, 300, nullptr);
+    for (const QDialog* dialog : {static_cast<QDialog*>(&winner), static_cast<QDialog*>(&tie)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        const QLabel* label = dialog->findChild<QLabel*>("lblWinner");
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith(QString("\u2068") + name.left(3))) << shown.toStdString();
+        EXPECT_TRUE(shown.split('\n').last().contains(QChar(0x2026))) << shown.toStdString();
+        ExpectFitsItsBox(*label);
+    }
+}
+
+// However many long names tie, each keeps its first letters in the box, cut
+// inside with an ellipsis; a screen reader still hears every name whole.
+TEST(TfrmTie, EveryTiedPlayerKeepsTheStartOfTheName) {
+    const std::vector<std::string> names{
+        "Friederike Wilhelmine von Hohenzollern-Sigmaringen-Brandenburg",
+        "\u2068عبد الرحمن بن عبد العزيز آل سعود بن فيصل\u2069",
+        "Bartholomäus Müller-Lüdenscheidt von und zu Oberammergau",
+        "Maximiliana Theodora Konstantinopolous-Papadopoulou"};
+    for (std::size_t count : {2u, 4u}) {
+        SCOPED_TRACE(count);
+        const std::vector<std::string> tied(names.begin(), names.begin() + count);
+        TfrmTie dialog(tied, 300, nullptr);
+        const QLabel* label = dialog.findChild<QLabel*>("lblWinner");
+        const QString shown = label->text();
+        for (const std::string& name : tied)
+            EXPECT_TRUE(shown.contains(QString::fromStdString(name).left(4)))
+                << name << " in " << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        EXPECT_EQ(label->accessibleName(), TfrmTie::JoinNames(tied));
+    }
+}

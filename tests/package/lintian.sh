@@ -17,7 +17,8 @@ status=0
 lintian --fail-on error,warning "${package[0]}" || status=1
 
 dpkg-deb --contents "${package[0]}" | awk '{ print $NF }' >"$work/contents"
-for path in ./usr/games/triple-fivaro ./usr/share/triple-fivaro/FIVARO.HLP; do
+for path in ./usr/games/triple-fivaro ./usr/share/triple-fivaro/FIVARO.HLP \
+    ./usr/share/triple-fivaro/FIVARO_de.HLP; do
     if ! grep -qxF "$path" "$work/contents"; then
         echo "The package has no $path" >&2
         status=1

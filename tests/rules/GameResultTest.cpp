@@ -45,6 +45,6 @@ TEST(JoinTiedNames, CommasBetweenAndAndBeforeTheLast) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.joined);
-        EXPECT_EQ(JoinTiedNames(c.names), c.joined);
+        EXPECT_EQ(JoinTiedNames(c.names, ", ", " and "), c.joined);
     }
 }

@@ -21,8 +21,8 @@ using namespace fivaro::testing;
 
 namespace {
 
-// Set for the process that measures the window at factor 1 for a scaled run,
-// naming the file it writes the measures to.
+// Set for the process that measures the window at another factor for this
+// run, naming the file it writes the measures to.
 constexpr char ReferenceFileVariable[] = "FIVARO_SCALE_REFERENCE";
 
 // Every named control shown on the window, by its parent's name and its own,
@@ -70,12 +70,12 @@ protected:
                 << rect.width() << ' ' << rect.height() << '\n';
     }
 
-    // Runs this very test in a process of its own at factor 1 and reads what it measured.
-    static Geometry ReferenceGeometry() {
+    // Runs this very test in a process of its own at the factor and reads what it measured.
+    static Geometry MeasuredAt(qreal factor) {
         QTemporaryDir folder;
         const QString path = folder.filePath("geometry.txt");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_SCALE_FACTOR", "1");
+        environment.insert("QT_SCALE_FACTOR", QString::number(factor));
         environment.insert(ReferenceFileVariable, path);
         QProcess child;
         child.setProcessEnvironment(environment);
@@ -84,7 +84,7 @@ protected:
                     {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
         if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0) {
-            ADD_FAILURE() << "the run at factor 1 failed:\n"
+            ADD_FAILURE() << "the run at factor " << factor << " failed:\n"
                           << child.readAllStandardOutput().toStdString();
             return {};
         }
@@ -104,12 +104,13 @@ protected:
     }
 };
 
+// A scaled run compares itself with the window measured at factor 1; the
+// plain run, at factor 1, with the window measured at factor 2.
 TEST_F(ScaledWindow, EveryNamedControlKeepsItsPlaceScaledByTheFactor) {
-    const Geometry scaled = DeviceGeometry();
-    // Started so by ReferenceGeometry, the run at factor 1 only measures.
+    const Geometry own = DeviceGeometry();
+    // Started so by MeasuredAt, the run at the other factor only measures.
     if (const QString path = qEnvironmentVariable(ReferenceFileVariable); !path.isEmpty()) {
-        ASSERT_EQ(Factor(), 1);
-        WriteGeometry(path, scaled);
+        WriteGeometry(path, own);
         return;
     }
     // A run registered for a factor must really run at it.
@@ -117,19 +118,23 @@ TEST_F(ScaledWindow, EveryNamedControlKeepsItsPlaceScaledByTheFactor) {
         ASSERT_DOUBLE_EQ(Factor(), factor.toDouble());
     }
 
-    const Geometry reference = ReferenceGeometry();
-    ASSERT_GT(reference.size(), 100u);
-    EXPECT_EQ(Names(scaled), Names(reference));
-    for (const auto& [name, unscaled] : reference) {
+    const bool plain = Factor() == 1;
+    const qreal factor = plain ? 2 : Factor();
+    const Geometry other = MeasuredAt(plain ? 2 : 1);
+    const Geometry& unscaledGeometry = plain ? own : other;
+    const Geometry& scaledGeometry = plain ? other : own;
+    ASSERT_GT(unscaledGeometry.size(), 100u);
+    EXPECT_EQ(Names(scaledGeometry), Names(unscaledGeometry));
+    for (const auto& [name, unscaled] : unscaledGeometry) {
         SCOPED_TRACE(name);
-        const auto found = scaled.find(name);
-        if (found == scaled.end())
+        const auto found = scaledGeometry.find(name);
+        if (found == scaledGeometry.end())
             continue;
         const QRectF& actual = found->second;
-        EXPECT_NEAR(actual.left(), unscaled.left() * Factor(), 1);
-        EXPECT_NEAR(actual.top(), unscaled.top() * Factor(), 1);
-        EXPECT_NEAR(actual.right(), unscaled.right() * Factor(), 1);
-        EXPECT_NEAR(actual.bottom(), unscaled.bottom() * Factor(), 1);
+        EXPECT_NEAR(actual.left(), unscaled.left() * factor, 1);
+        EXPECT_NEAR(actual.top(), unscaled.top() * factor, 1);
+        EXPECT_NEAR(actual.right(), unscaled.right() * factor, 1);
+        EXPECT_NEAR(actual.bottom(), unscaled.bottom() * factor, 1);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/FittedCaption.h"
+#include "base/Look.h"
 #include "scorecard/PlayerTabBar.h"
 
 using namespace fivaro;
@@ -53,4 +55,46 @@ TEST_F(EightPlayers, ACaptionThatFitsIsDrawnAsItIs) {
     EXPECT_EQ(bar.DrawnText(0), "Alexandra (1000)");
     bar.setTabText(1, "Ann && Bob");
     EXPECT_EQ(bar.DrawnText(1), "Ann & Bob");
+}
+
+// Right-to-left names come wrapped in directional isolates; on a crowded strip
+// each tab still shows a letter of its name, not an ellipsis alone.
+TEST(PlayerTabBar, EightRightToLeftNamesEachKeepTheirFirstLetters) {
+    PlayerTabBar bar(nullptr);
+    bar.resize(610, 19);
+    const QString name = QString::fromUtf8("عبد الرحمن بن عبد العزيز آل سعود");
+    for (int tab = 0; tab < 8; ++tab)
+        bar.addTab(QString("\u2068%1\u2069 (%2)").arg(name).arg(20 + tab));
+    bar.show();
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        SCOPED_TRACE(tab);
+        const QString drawn = bar.DrawnText(tab);
+        EXPECT_TRUE(drawn.startsWith(QString("\u2068") + name.front())) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QString("\u2026\u2069 (%1)").arg(20 + tab)))
+            << drawn.toStdString();
+    }
+}
+
+// However narrow the room, a caption keeps the first letter of the name in
+// either direction, an ellipsis where it is cut and the whole total.
+TEST(FittedCaption, KeepsTheFirstLetterAndTheWholeTotalAtAnyWidth) {
+    const QFontMetrics metrics(look::MsSansSerif(11));
+    const QString captions[] = {
+        "Friederike Wilhelmine von Hohenzollern (12)",
+        QString::fromUtf8("\u2068عبد الرحمن بن عبد العزيز آل سعود\u2069 (0)"),
+        QString::fromUtf8("\u2068שמואל בן אברהם הכהן\u2069"),
+    };
+    for (const QString& caption : captions) {
+        const QString bare = QString(caption).remove(QChar(0x2068)).remove(QChar(0x2069));
+        const QChar first = bare.front();
+        const QString total = caption.endsWith(')') ? caption.mid(caption.lastIndexOf(" (")) : "";
+        for (int width = 0; width <= metrics.horizontalAdvance(caption); width += 5) {
+            SCOPED_TRACE(caption.toStdString() + " in " + std::to_string(width));
+            const QString fitted = FittedCaption(caption, metrics, width);
+            EXPECT_TRUE(fitted.contains(first)) << fitted.toStdString();
+            EXPECT_TRUE(fitted.endsWith(total)) << fitted.toStdString();
+            EXPECT_TRUE(fitted == caption || fitted.contains(QChar(0x2026)))
+                << fitted.toStdString();
+        }
+    }
 }
