@@ -118,8 +118,6 @@ private:
     std::unique_ptr<PlayerTabs> tabs_;
 
     bool PlayerEntryPending = true;
-    // The current player's caption before the game last named the current player.
-    QString captionBefore_;
 
     // A roll lets pending input run between its passes; these keep that input
     // from interleaving with the roll.
