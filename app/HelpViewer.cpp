@@ -29,6 +29,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     browser_->setOpenExternalLinks(false);
     browser_->document()->setDocumentMargin(10);
     setCentralWidget(browser_);
+    // Without a name a screen reader calls the text only by its role.
+    browser_->setAccessibleName(tr("Manual"));
 
     auto* closeAction = new QAction(tr("Close"), this);
     closeAction->setObjectName("CloseHelp");

@@ -12,6 +12,7 @@
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
+#include "storage/HighScoreRow.h"
 #include "storage/HighScoreTable.h"
 
 namespace fivaro {
@@ -34,6 +35,15 @@ QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int t
                                 {}, align | Qt::AlignVCenter);
     SetTextColor(*label, look::clBlack);
     return label;
+}
+
+// A name too long for its cell keeps its start, in whichever direction it
+// is written, and ends in an ellipsis; it is never cut within a letter. The
+// whole name is in the tooltip and in what a screen reader hears of the row.
+void ShowName(QLabel& cell, const QString& name) {
+    const QString shown = cell.fontMetrics().elidedText(name, Qt::ElideRight, cell.width());
+    cell.setText(shown);
+    cell.setToolTip(shown == name ? QString() : name);
 }
 
 QFrame* AddPanel(QWidget* parent, const QRect& geometry, int bevel) {
@@ -129,6 +139,10 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
         Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);
         Date[i] = AddCell(table, "Date" + number, 226, 96, top, Qt::AlignHCenter);
     }
+    // Over the cells, and in the Tab order before the buttons.
+    for (int row = 0; row < HighScoreRows; ++row)
+        rows_[static_cast<std::size_t>(row)] = new HighScoreRow(
+            row + 1, QRect(12, RowTops[static_cast<std::size_t>(row)], 312, RowHeight), table);
 
     QFrame* Panel2 =
         AddPanel(this, QRect(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight), 1);
@@ -146,6 +160,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     OkBtn->setGeometry(176, 4, 161, 33);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    OkBtn->setFocus();
 
     RefillHighScores();
 }
@@ -153,9 +168,10 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
 void TfrmTop10::RefillHighScores() {
     const std::vector<HighScoreRowText> rows = HighScoreDisplayRows(settings_);
     for (std::size_t i = 0; i < rows.size() && i < Player.size(); ++i) {
-        Player[i]->setText(rows[i].Name);
+        ShowName(*Player[i], rows[i].Name);
         Score[i]->setText(rows[i].Score);
         Date[i]->setText(rows[i].Date);
+        rows_[i]->Show(rows[i]);
     }
 }
 
