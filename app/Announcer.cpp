@@ -16,9 +16,8 @@ void AnnounceTurns(Game& game, QWidget& window) {
                      [current](const QString& name, const QString&) { *current = name; });
     const auto announce = [&window, current] {
         if (!current->isEmpty())
-            Announce(window,
-                     QCoreApplication::translate("fivaro::Announcer", "Current player: %1")
-                         .arg(*current));
+            Announce(window, QCoreApplication::translate("fivaro::Announcer", "Current player: %1")
+                                 .arg(*current));
     };
     QObject::connect(&game, &Game::GameStarted, &window, announce);
     QObject::connect(&game, &Game::TurnPassed, &window, announce);

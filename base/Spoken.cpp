@@ -51,8 +51,8 @@ public:
     }
 
     static Notifications& Of(QWidget& window) {
-        auto* notes = window.findChild<Notifications*>("fivaroNotifications",
-                                                       Qt::FindDirectChildrenOnly);
+        auto* notes =
+            window.findChild<Notifications*>("fivaroNotifications", Qt::FindDirectChildrenOnly);
         return notes ? *notes : *new Notifications(window);
     }
 

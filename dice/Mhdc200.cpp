@@ -166,7 +166,8 @@ void TMhDice::setColor(QColor& member, const QColor& color) {
     update();
 }
 
-// Spoken as "Die 3, showing 5, selected" or "Die 3, not rolled yet"; teal is the mark the game reads as selected.
+// Spoken as "Die 3, showing 5, selected" or "Die 3, not rolled yet"; teal is the mark the game
+// reads as selected.
 void TMhDice::UpdateAccessibleName() {
     if (tumbling_)
         return;

@@ -39,11 +39,30 @@ QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int t
 
 // A name too long for its cell keeps its start, in whichever direction it
 // is written, and ends in an ellipsis; it is never cut within a letter. The
-// whole name is in the tooltip and in what a screen reader hears of the row.
-void ShowName(QLabel& cell, const QString& name) {
-    const QString shown = cell.fontMetrics().elidedText(name, Qt::ElideRight, cell.width());
-    cell.setText(shown);
-    cell.setToolTip(shown == name ? QString() : name);
+// label keeps the whole name, which a screen reader hears with the row.
+class NameCell : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(TextColor(*this));
+        const QRect room = contentsRect();
+        painter.drawText(room, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
+QLabel* AddNameCell(QWidget* parent, const QString& name, int top) {
+    auto* label = new NameCell(parent);
+    label->setObjectName(name);
+    label->setGeometry(67, top, 89, RowHeight);
+    label->setFont(look::Arial(13));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetTextColor(*label, look::clBlack);
+    return label;
 }
 
 QFrame* AddPanel(QWidget* parent, const QRect& geometry, int bevel) {
@@ -135,7 +154,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
         PlacedLabel(table, {}, QRect(14, top, 35, RowHeight), look::SystemFont(), number,
                     Qt::AlignHCenter | Qt::AlignVCenter);
         const auto i = static_cast<std::size_t>(row);
-        Player[i] = AddCell(table, "Player" + number, 67, 89, top, Qt::AlignLeft);
+        Player[i] = AddNameCell(table, "Player" + number, top);
         Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);
         Date[i] = AddCell(table, "Date" + number, 226, 96, top, Qt::AlignHCenter);
     }
@@ -168,7 +187,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
 void TfrmTop10::RefillHighScores() {
     const std::vector<HighScoreRowText> rows = HighScoreDisplayRows(settings_);
     for (std::size_t i = 0; i < rows.size() && i < Player.size(); ++i) {
-        ShowName(*Player[i], rows[i].Name);
+        Player[i]->setText(rows[i].Name);
         Score[i]->setText(rows[i].Score);
         Date[i]->setText(rows[i].Date);
         rows_[i]->Show(rows[i]);

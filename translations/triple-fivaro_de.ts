@@ -1,5 +1,13 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>fivaro::Announcer</name>
+    <message>
+        <source>Current player: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+</context>
 <context>
     <name>fivaro::Category</name>
     <message>
@@ -80,6 +88,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Dice: not rolled yet</source>
+        <translation>Würfel: noch nicht geworfen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::GridPicture</name>
@@ -109,6 +121,21 @@
     <message>
         <source>Unable to open the help file %1.</source>
         <translation>Die Hilfedatei %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::HighScoreRow</name>
+    <message>
+        <source>Rank %1: empty</source>
+        <translation>Platz %1: leer</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, score %3, %4</source>
+        <translation>Platz %1: %2, %3 Punkte, %4</translation>
     </message>
 </context>
 <context>
@@ -265,6 +292,10 @@ Erwartetes Endergebnis: %2.</translation>
         <source>%1, %2 column, %3</source>
         <translation>%1, %2 Spalte, %3</translation>
     </message>
+    <message>
+        <source>%1, %2 column, empty, suggested</source>
+        <translation>%1, %2 Spalte, leer, vorgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::ScorecardPanel</name>
@@ -386,6 +417,10 @@ Erwartetes Endergebnis: %2.</translation>
         <source>%1, selected</source>
         <translation>%1, markiert</translation>
     </message>
+    <message>
+        <source>%1, not rolled yet</source>
+        <translation>%1, noch nicht geworfen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::TfrmAbout</name>
@@ -400,6 +435,10 @@ Erwartetes Endergebnis: %2.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -441,19 +480,19 @@ Erwartetes Endergebnis: %2.</translation>
         <translation>&amp;Wurf %1</translation>
     </message>
     <message>
-        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select "KEEP selected dice" on the Options menu!</source>
+        <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select &quot;KEEP selected dice&quot; on the Options menu!</source>
         <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
     </message>
     <message>
-        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose "ROLL selected dice" on the Options menu!</source>
+        <source>You cannot roll the dice because they are all selected and you have chosen to KEEP selected dice.  If you prefer to ROLL selected dice, choose &quot;ROLL selected dice&quot; on the Options menu!</source>
         <translation>Du kannst nicht würfeln, weil alle Würfel markiert sind und du gewählt hast, markierte Würfel zu BEHALTEN.  Wenn du markierte Würfel lieber WÜRFELN möchtest, wähle im Menü Optionen „Markierte Würfel WÜRFELN“!</translation>
     </message>
     <message>
-        <source>You aren't on your scorecard!  Please select your own card before trying to score your roll.</source>
+        <source>You aren&apos;t on your scorecard!  Please select your own card before trying to score your roll.</source>
         <translation>Das ist nicht deine Karte!  Bitte wähle deine eigene Karte, bevor du deinen Wurf einträgst.</translation>
     </message>
     <message>
-        <source>You haven't even rolled yet!  You can't score until you roll the dice!</source>
+        <source>You haven&apos;t even rolled yet!  You can&apos;t score until you roll the dice!</source>
         <translation>Du hast noch gar nicht gewürfelt!  Eintragen kannst du erst, wenn du gewürfelt hast!</translation>
     </message>
     <message>
@@ -480,7 +519,7 @@ Erwartetes Endergebnis: %2.</translation>
         <translation>Ein neues Spiel beginnen...</translation>
     </message>
     <message>
-        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the "Start Game" button. </source>
+        <source>To begin this game, type the names of each person who wants to play in the box below (press Enter after typing each name).  You will see their name appear on the tabbed scorepad.  When you have entered all players, press the &quot;Start Game&quot; button. </source>
         <translation>Tippe den Namen jeder Person, die mitspielen möchte, in das Feld unten (nach jedem Namen die Eingabetaste drücken).  Die Namen erscheinen als Reiter am Spielblock.  Sind alle eingetragen, drücke „Spiel starten“. </translation>
     </message>
     <message>
@@ -510,6 +549,10 @@ Erwartetes Endergebnis: %2.</translation>
     <message>
         <source>Do you want to quit the game?</source>
         <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>%1 is player %2</source>
+        <translation>%1 ist Spieler %2</translation>
     </message>
 </context>
 <context>
