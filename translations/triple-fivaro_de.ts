@@ -126,6 +126,10 @@
         <source>Manual</source>
         <translation>Anleitung</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::HighScoreRow</name>

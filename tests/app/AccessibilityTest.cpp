@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QTabBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -219,6 +220,33 @@ TEST_F(Accessibility, ARollAnnouncesTheFacesWithoutDirectionalMarksInNames) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(heard.texts.empty());
     EXPECT_EQ(heard.texts.back(), "Current player: \u0645\u062d\u0645\u062f (28)");
+}
+
+TEST_F(Accessibility, OnlyTheFocusedControlClaimsTheFocusAndTabsReadWithoutDirectionalMarks) {
+    const QString arabic = "\u0645\u062d\u0645\u062f";
+    StartGameWith({arabic, "Ann"});
+    FocusWindow();
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    QTabBar& strip = Find<QTabBar>("tsPlayers");
+    QAccessibleInterface& tabs = Accessible(strip);
+    ASSERT_GE(tabs.childCount(), 2);
+    QAccessibleInterface* first = tabs.child(0);
+    QAccessibleInterface* second = tabs.child(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::PageTab);
+    EXPECT_EQ(first->text(QAccessible::Name).toStdString(), (arabic + " (28)").toStdString());
+    EXPECT_EQ(tabs.indexOfChild(second), 1);
+    EXPECT_EQ(tabs.child(1), second) << "a tab is one object to a screen reader";
+
+    RollButton().setFocus();
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_FALSE(second->state().focused) << "the current tab claims the focus of the Roll button";
+    EXPECT_EQ(tabs.focusChild(), nullptr);
+    strip.setFocus();
+    EXPECT_TRUE(second->state().focused);
+    EXPECT_FALSE(first->state().focused);
+    EXPECT_EQ(tabs.focusChild(), second);
 }
 
 TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {

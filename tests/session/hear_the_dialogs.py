@@ -1,7 +1,7 @@
 """The High Scores dialog, the About box and the manual, opened from the
 keyboard with Orca running and checked by what Orca says: a row of the table
 with its rank, name, score and date; the game's title and version; the
-manual's text by its name."""
+manual's text by its name, and a link in it as a link."""
 
 from orca import keys, main, type_text
 
@@ -25,6 +25,7 @@ TEXTS = {
         "version": r".*Triple Fivaro! Version 2\.1.*",
         "manual": ("alt+h", "c"),
         "manual text": r"Manual\b.*",
+        "link": r"\S+ .+, link\.?",
     },
     "de": {
         "name box": r"Spielername: \S+\.",
@@ -39,6 +40,7 @@ TEXTS = {
         "version": r".*Triple Fivaro! Version 2\.1.*",
         "manual": ("alt+h", "i"),
         "manual text": r"Anleitung\b.*",
+        "link": r"\S+ .+, Link\.?",
     },
 }
 
@@ -78,6 +80,9 @@ def play(orca, language):
     mark = orca.mark()
     keys(*texts["manual"])
     orca.wait_said(mark, texts["manual text"], "the manual's text")
+    mark = orca.mark()
+    keys("Tab")
+    orca.wait_said(mark, texts["link"], "a link of the manual")
 
 
 if __name__ == "__main__":

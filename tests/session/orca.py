@@ -43,6 +43,20 @@ orca.settings.speechFactoryModules = []
 orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
+# Orca refuses to start while any other Orca of the same user runs, in any
+# session: a player's own screen reader, or another test's beside this one.
+# Each test's Orca has a session of its own, so the check is left out.
+LAUNCHER = """\
+import sys
+program = "/usr/bin/orca"
+orca = {"__name__": "orca_in_a_test_session", "__file__": program}
+with open(program) as file:
+    exec(compile(file.read(), program, "exec"), orca)
+orca["otherOrcas"] = lambda: []
+sys.argv[0] = "orca"
+sys.exit(orca["main"]())
+"""
+
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{")
 DIRECTIONAL_ISOLATES = re.compile("[\u2066-\u2069]")
 
@@ -85,7 +99,8 @@ class Orca:
         # The player's desktop speaks one language, the screen reader's too.
         environment = dict(os.environ, LANG=language, LANGUAGE="", LC_ALL="")
         self.orca = subprocess.Popen(
-            ["/usr/bin/orca", "--user-prefs", preferences, "--debug-file", self.log],
+            ["/usr/bin/python3", "-c", LAUNCHER, "--user-prefs", preferences,
+             "--debug-file", self.log],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.game = None
         self.wait_for(lambda: "ORCA: Starting registry" in self._text(), "Orca to listen")
