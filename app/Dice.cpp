@@ -13,11 +13,12 @@
 
 #include <utility>
 
+#include "app/Announcer.h"
 #include "app/HelpViewer.h"
+#include "base/Bidi.h"
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/Placement.h"
-#include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/ComputerTurns.h"
@@ -52,7 +53,7 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString value = static_cast<QLabel*>(widget())->text();
-        return value.isEmpty() ? QString() : caption_ + ": " + value;
+        return value.isEmpty() ? QString() : WithoutIsolates(caption_ + ": " + value);
     }
 
 private:
@@ -170,16 +171,7 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 
 // The window shows what the game reports, and nothing else sets these controls.
 void TfrmFivaro::ConnectGame() {
-    // A screen reader hears whose turn it is when the turn passes. The label
-    // tells it of a new caption by itself; a caption that reads as before
-    // (one player who entered 0) is told all the same. Connected first, so
-    // that it sees the caption before the panel shows the new one.
-    connect(game_.get(), &Game::CurrentPlayerChanged, this,
-            [this] { captionBefore_ = txtCurrentPlayer->text(); });
-    connect(game_.get(), &Game::TurnPassed, this, [this] {
-        if (txtCurrentPlayer->text() == captionBefore_)
-            Announce(*txtCurrentPlayer);
-    });
+    AnnounceTurns(*game_, *this);
     // Every game and every turn begins at the Roll button, so that Space (or
     // Alt+R) plays turn after turn.
     connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });

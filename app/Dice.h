@@ -126,8 +126,6 @@ private:
     std::unique_ptr<ComputerTurns> computers_;
     std::unique_ptr<PlayerTabs> tabs_;
 
-    // The current player's caption before the game last named the current player.
-    QString captionBefore_;
     // Whether the Roll button had the focus when the roll began.
     bool rollFromButton_ = false;
 };

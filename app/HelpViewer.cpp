@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "base/Placement.h"
+#include "base/Spoken.h"
 
 namespace fivaro {
 namespace {
@@ -34,6 +36,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     browser_->setOpenExternalLinks(false);
     browser_->document()->setDocumentMargin(10);
     setCentralWidget(browser_);
+    // Without a name a screen reader calls the text only by its role.
+    browser_->setAccessibleName(tr("Manual"));
+    browser_->installEventFilter(this);
 
     auto* closeAction = new QAction(tr("Close"), this);
     closeAction->setObjectName("CloseHelp");
@@ -44,6 +49,25 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent, Qt::Window) {
 
 void HelpViewer::PlaceBeside(const QWidget& game) {
     setGeometry(BesideWindow(game, WantedSize));
+}
+
+// Qt gives screen readers the text but not its links. Tab and Shift+Tab
+// select the next link and say nothing of it, so the link is told here, once
+// the browser has selected it.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == browser_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            QMetaObject::invokeMethod(this, &HelpViewer::AnnounceSelectedLink,
+                                      Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HelpViewer::AnnounceSelectedLink() {
+    const QTextCursor cursor = browser_->textCursor();
+    if (cursor.hasSelection() && cursor.charFormat().isAnchor())
+        Announce(*browser_, tr("%1, link").arg(cursor.selectedText()));
 }
 
 QString HelpViewer::FindHelpFile(const QString& fileName) {

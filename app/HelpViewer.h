@@ -37,7 +37,12 @@ public:
     // unreadable or no help file of ours (not UTF-8 text, or far too large).
     bool Open(const QString& path, const QString& topic);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void AnnounceSelectedLink();
+
     QTextBrowser* browser_ = nullptr;
 };
 

@@ -36,4 +36,10 @@ QString IsolatedName(const QString& name) {
     return name;
 }
 
+QString WithoutIsolates(const QString& text) {
+    QString spoken = text;
+    spoken.removeIf([](QChar c) { return c.unicode() >= u'\u2066' && c.unicode() <= u'\u2069'; });
+    return spoken;
+}
+
 } // namespace fivaro

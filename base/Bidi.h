@@ -10,4 +10,9 @@ namespace fivaro {
 // exactly as it is.
 QString IsolatedName(const QString& name);
 
+// What a screen reader is given of a text that may hold isolated names: the
+// same text without the directional isolates (U+2066 to U+2069), which order
+// it on the screen and would only be read out as noise.
+QString WithoutIsolates(const QString& text);
+
 } // namespace fivaro

@@ -1,18 +1,107 @@
 #include "base/Spoken.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QStringList>
 #include <QWidget>
 
-namespace fivaro {
+#include <array>
+#include <utility>
 
-void SetSpokenName(QWidget& widget, const QString& name) {
-    if (widget.accessibleName() != name)
-        widget.setAccessibleName(name);
+#include "base/Bidi.h"
+
+namespace fivaro {
+namespace {
+
+constexpr char AnnouncementProperty[] = "fivaroAnnouncement";
+
+// A screen reader reads a notification's name when it appears, some time
+// later and from the live object: a notification that took the next text
+// before it had been read would be read with that text. Announcements take
+// turns over a few of them, more than ever come in one go.
+constexpr std::size_t NotificationCount = 6;
+
+QAccessibleInterface* NotificationFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || !object->property(AnnouncementProperty).isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
-void Announce(QObject& object) {
-    QAccessibleEvent event(&object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+// The notifications of one window, owned by it: invisible widgets of one pixel
+// in its corner that take no input. A window that is not active, one whose
+// box has just closed, is about to be activated again, and a screen reader
+// then reads the window and its focus afresh, which would cut short what it
+// was saying: the announcements wait for the window to be active.
+class Notifications : public QObject {
+public:
+    explicit Notifications(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName("fivaroNotifications");
+        [[maybe_unused]] static const bool factoryInstalled =
+            (QAccessible::installFactory(NotificationFactory), true);
+        for (QWidget*& note : notes_) {
+            note = new QWidget(&window);
+            note->setObjectName("Announcement");
+            note->setProperty(AnnouncementProperty, true);
+            note->setGeometry(0, 0, 1, 1);
+            note->setAttribute(Qt::WA_TransparentForMouseEvents);
+            note->setFocusPolicy(Qt::NoFocus);
+            note->hide();
+        }
+        window.installEventFilter(this);
+    }
+
+    static Notifications& Of(QWidget& window) {
+        auto* notes =
+            window.findChild<Notifications*>("fivaroNotifications", Qt::FindDirectChildrenOnly);
+        return notes ? *notes : *new Notifications(window);
+    }
+
+    void Post(const QString& text) {
+        waiting_ << text;
+        if (window_.isActiveWindow())
+            ShowWaitingLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
+            ShowWaitingLater();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Once the handler, or the activation, has run to its end.
+    void ShowWaitingLater() {
+        QMetaObject::invokeMethod(this, &Notifications::ShowWaiting, Qt::QueuedConnection);
+    }
+
+    void ShowWaiting() {
+        for (const QString& text : std::exchange(waiting_, {})) {
+            QWidget* note = notes_[next_];
+            next_ = (next_ + 1) % notes_.size();
+            // Hidden first: only a notification that appears is read.
+            note->hide();
+            note->setAccessibleName(text);
+            note->show();
+        }
+    }
+
+    QWidget& window_;
+    std::array<QWidget*, NotificationCount> notes_{};
+    std::size_t next_ = 0;
+    QStringList waiting_;
+};
+
+} // namespace
+
+void SetSpokenName(QWidget& widget, const QString& name) {
+    const QString spoken = WithoutIsolates(name);
+    if (widget.accessibleName() != spoken)
+        widget.setAccessibleName(spoken);
+}
+
+void Announce(QWidget& anchor, const QString& text) {
+    Notifications::Of(*anchor.window()).Post(WithoutIsolates(text));
 }
 
 } // namespace fivaro

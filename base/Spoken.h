@@ -3,18 +3,23 @@
 #include <QAccessible>
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace fivaro {
 
 // Qt tells screen readers of every accessible name that is set, changed or
-// not, and they read it out again: a name is set only when it changes.
+// not, and they read it out again: a name is set only when it changes. A name
+// is spoken without the directional isolates that only order it on the screen.
 void SetSpokenName(QWidget& widget, const QString& name);
 
-// Has screen readers read a control's name again, changed or not: how the game
-// tells a player who cannot see the window what has just happened.
-void Announce(QObject& object);
+// Has a screen reader say text once, as news: the faces of a roll, whose turn
+// it is, what a computer player did. The focus stays where it is. Screen
+// readers speak the name of a notification that appears, and nothing else a
+// control says of itself unless it has the focus; so the text is shown as a
+// new notification in anchor's window, after the handler that called this has
+// run, so that it comes after any move of the focus the same handler made and
+// is not cut short by it. Texts announced one after another are each heard.
+void Announce(QWidget& anchor, const QString& text);
 
 // Has Qt give screen readers an Interface for every widget of class Widget
 // (not of classes derived from it); called from the widget's constructor,

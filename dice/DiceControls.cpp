@@ -9,10 +9,20 @@
 #include "dice/Mhdc200.h"
 
 namespace fivaro {
+namespace {
+
+// The table between an entry and the next roll, when it shows no dice.
+QString NotRolledName() {
+    return QCoreApplication::translate("fivaro::DiceControls", "Dice: not rolled yet");
+}
+
+} // namespace
 
 DiceControls::DiceControls(const std::array<TMhDice*, DiceCount>& dice, QWidget& table,
                            PassShown passShown)
-    : dice_(dice), table_(table), passShown_(std::move(passShown)) {}
+    : dice_(dice), table_(table), passShown_(std::move(passShown)) {
+    SetSpokenName(table_, NotRolledName());
+}
 
 int DiceControls::Face(int die) const {
     return Die(die).Value();
@@ -39,6 +49,8 @@ bool DiceControls::IsShown(int die) const {
 void DiceControls::SetShown(bool shown) {
     for (TMhDice* die : dice_)
         die->setVisible(shown);
+    if (!shown)
+        SetSpokenName(table_, NotRolledName());
 }
 
 void DiceControls::PassRolled(int pass, int passes) {
@@ -53,21 +65,23 @@ void DiceControls::PassRolled(int pass, int passes) {
     AnnounceFaces();
 }
 
-// The table tells a screen reader all five faces at once after every roll,
-// also when they read as after the last one: it is news all the same.
+// A screen reader hears all five faces at once after every roll, also when
+// they read as after the last one: it is news all the same. The table keeps
+// them as its name for a reader that looks at it later.
 void DiceControls::AnnounceFaces() {
     QStringList faces;
     for (TMhDice* die : dice_) {
         die->SetTumbling(false);
         faces << QString::number(die->Value());
     }
-    const QString name =
+    // The dice are hidden until the turn's first roll shows them.
+    if (dice_.front()->isHidden())
+        return;
+    const QString text =
         QCoreApplication::translate("fivaro::DiceControls", "Dice: %1")
             .arg(faces.join(QCoreApplication::translate("fivaro::DiceControls", ", ")));
-    if (table_.accessibleName() == name)
-        Announce(table_);
-    else
-        table_.setAccessibleName(name);
+    SetSpokenName(table_, text);
+    Announce(table_, text);
 }
 
 } // namespace fivaro

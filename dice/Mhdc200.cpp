@@ -131,6 +131,11 @@ void TMhDice::SetTumbling(bool tumbling) {
     UpdateAccessibleName();
 }
 
+void TMhDice::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    UpdateAccessibleName();
+}
+
 void TMhDice::setTopSideColor(const QColor& color) {
     const bool wasSelected = Selected();
     setColor(topSideColor_, color);
@@ -162,11 +167,16 @@ void TMhDice::setColor(QColor& member, const QColor& color) {
     update();
 }
 
-// Spoken as "Die 3, showing 5, selected"; teal is the mark the game reads as selected.
+// Spoken as "Die 3, showing 5, selected" or "Die 3, not rolled yet"; teal is the mark the game
+// reads as selected.
 void TMhDice::UpdateAccessibleName() {
     if (tumbling_)
         return;
     const QString die = number_ > 0 ? tr("Die %1").arg(number_) : tr("Die");
+    if (isHidden()) {
+        SetSpokenName(*this, tr("%1, not rolled yet").arg(die));
+        return;
+    }
     const QString face = value_ >= 1 && value_ <= FaceCount
                              ? tr("%1, showing %2").arg(die).arg(value_)
                              : tr("%1, blank").arg(die);

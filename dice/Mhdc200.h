@@ -67,6 +67,9 @@ public:
 
     QSize sizeHint() const override { return {Side, Side}; }
 
+    // A hidden die has not been rolled this turn: a screen reader hears no face.
+    void setVisible(bool visible) override;
+
 signals:
     // The player clicked the die, or pressed Space while it had the focus.
     void Click();

@@ -10,6 +10,7 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/Placement.h"
+#include "base/Spoken.h"
 #include "game/PlayerList.h"
 #include "rules/PlayerNames.h"
 
@@ -121,10 +122,16 @@ void TfrmNewGame::AddNewPlayer() {
     const QString name = playerName_->text();
     if (name.isEmpty())
         return;
-    if (players_.Contains(name))
+    if (players_.Contains(name)) {
         boxes_.Error(tr("There is already a player with that name!"));
-    else
+    } else {
         players_.Add(name);
+        // The tab that shows the new player is far from the name box.
+        const int count = players_.Count();
+        Announce(*this, tr("%1 is player %2")
+                            .arg(QString::fromStdString(players_.Card(count - 1).Name),
+                                 QString::number(count)));
+    }
 
     if (players_.Count() < seats_) {
         playerName_->clear();

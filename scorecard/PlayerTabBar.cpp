@@ -1,13 +1,19 @@
 #include "scorecard/PlayerTabBar.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <utility>
 
+#include "base/Bidi.h"
 #include "base/FittedCaption.h"
 #include "base/Look.h"
+#include "base/Spoken.h"
 
 namespace fivaro {
 namespace {
@@ -30,9 +36,116 @@ QFont Bold(QFont font) {
     return font;
 }
 
+// A tab as a screen reader sees it: the caption without the directional
+// isolates of a name, selected while it is the current tab, and focused only
+// while the strip itself has the focus. Qt's own tabs claim the focus whenever
+// they are current, wherever the focus is, so that two controls claim it.
+class PlayerTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PlayerTabAccessible(PlayerTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+    int Index() const { return index_; }
+
+    bool isValid() const override { return bar_ && index_ < bar_->count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(bar_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !isValid())
+            return {};
+        return WithoutIsolates(Unescaped(bar_->tabText(index_)));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect tab = bar_->tabRect(index_);
+        return {bar_->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const bool current = index_ == bar_->currentIndex();
+        state.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+        state.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+        state.focusable = bar_->focusPolicy() != Qt::NoFocus;
+        state.focused = current && bar_->hasFocus();
+        state.selectable = true;
+        state.selected = current;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid())
+            bar_->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<PlayerTabBar> bar_;
+    int index_;
+};
+
+// The strip: its tabs first, then its own widgets (the scroll buttons). Each
+// tab keeps one interface, so that a screen reader meets the same object again.
+class PlayerTabBarAccessible : public QAccessibleWidget {
+public:
+    explicit PlayerTabBarAccessible(PlayerTabBar* bar)
+        : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~PlayerTabBarAccessible() override {
+        for (QAccessible::Id id : std::as_const(tabs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Bar().count() + QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0)
+            return nullptr;
+        if (index >= Bar().count())
+            return QAccessibleWidget::child(index - Bar().count());
+        if (const auto known = tabs_.constFind(index); known != tabs_.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* tab = new PlayerTabAccessible(&Bar(), index);
+        tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child->role() == QAccessible::PageTab && child->parent() == this)
+            return static_cast<const PlayerTabAccessible*>(child)->Index();
+        const int widget = QAccessibleWidget::indexOfChild(child);
+        return widget < 0 ? -1 : widget + Bar().count();
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        return Bar().hasFocus() ? child(Bar().currentIndex()) : nullptr;
+    }
+
+private:
+    PlayerTabBar& Bar() const { return *static_cast<PlayerTabBar*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
 } // namespace
 
 PlayerTabBar::PlayerTabBar(QWidget* parent) : QTabBar(parent) {
+    InstallAccessibleInterface<PlayerTabBar, PlayerTabBarAccessible>();
     setObjectName("tsPlayers");
     setFont(look::MsSansSerif(11));
     setDrawBase(false);

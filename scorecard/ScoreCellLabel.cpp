@@ -98,7 +98,6 @@ ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent
     // The card decides which one cell the Tab key reaches; a click never
     // focuses a cell, so a mouse player sees no frame.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleDescription(tr("Double-click, or press Enter or Space, to score the dice here"));
     UpdateAccessibleName();
 }
 
@@ -106,6 +105,11 @@ void ScoreCellLabel::SetScoreText(const QString& text) {
     // setText leaves an unchanged label alone; clear() would repaint an empty
     // cell on every showing of the card.
     setText(text);
+    UpdateAccessibleName();
+}
+
+void ScoreCellLabel::SetSuggested(bool suggested) {
+    suggested_ = suggested;
     UpdateAccessibleName();
 }
 
@@ -120,18 +124,27 @@ void ScoreCellLabel::changeEvent(QEvent* event) {
         UpdateAccessibleName();
 }
 
-// Spoken as "Aces, double column, empty" or "Fives, triple column, 25, bonus Fivaro".
+// Spoken as "Aces, double column, empty", "Aces, double column, empty,
+// suggested" or "Fives, triple column, 25, bonus Fivaro". Only an open cell
+// says how to score in it.
 void ScoreCellLabel::UpdateAccessibleName() {
     const QString category = CategoryName(category_);
     const QString column = ColumnWord(column_);
     QString name;
-    if (text().isEmpty())
-        name = tr("%1, %2 column, empty").arg(category, column);
-    else if (TextColor(*this) == look::clRed)
+    if (!text().isEmpty() && TextColor(*this) == look::clRed)
         name = tr("%1, %2 column, %3, bonus Fivaro").arg(category, column, text());
-    else
+    else if (!text().isEmpty())
         name = tr("%1, %2 column, %3").arg(category, column, text());
+    else if (suggested_)
+        name = tr("%1, %2 column, empty, suggested").arg(category, column);
+    else
+        name = tr("%1, %2 column, empty").arg(category, column);
     SetSpokenName(*this, name);
+    const QString description =
+        text().isEmpty() ? tr("Double-click, or press Enter or Space, to score the dice here")
+                         : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void ScoreCellLabel::mouseDoubleClickEvent(QMouseEvent* event) {

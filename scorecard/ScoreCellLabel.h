@@ -28,8 +28,9 @@ public:
     // category, the column and the entry, and a red entry as a bonus Fivaro.
     void SetScoreText(const QString& text);
 
-    // While an entry is written into it, the chosen cell is opaque; at every
-    // other time every cell is transparent.
+    // Whether the category's caption is red with a scoring suggestion: an
+    // open cell of it is heard as suggested, as the player moves onto it.
+    void SetSuggested(bool suggested);
 
     // Does what a double click does.
     void EnterRoll();
@@ -53,6 +54,7 @@ private:
 
     Category category_;
     Column column_;
+    bool suggested_ = false;
 };
 
 } // namespace fivaro

@@ -316,8 +316,11 @@ void ScorecardPanel::ClearScoringSuggestions() {
 }
 
 void ScorecardPanel::ShowScoringSuggestions(const Suggested& suggested) {
-    for (Category category : AllCategories)
+    for (Category category : AllCategories) {
         ShowSuggested(CategoryLabel(category), category, suggested[Index(category)]);
+        for (Column column : AllColumns)
+            Cell(category, column).SetSuggested(suggested[Index(category)]);
+    }
 }
 
 } // namespace fivaro

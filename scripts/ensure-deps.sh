@@ -13,6 +13,8 @@ packages=(
   # The desktop tests: a virtual X server, a window manager and X clients,
   # and for the screen reader's session a bus with the accessibility registry.
   xvfb xauth xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi
+  # The screen reader the session tests listen to, run without speech or sound.
+  orca
   # The package test: CPack finds the library dependencies with dpkg-shlibdeps
   # (dpkg-dev) and tells programs from data with file; lintian judges the .deb.
   dpkg-dev file lintian

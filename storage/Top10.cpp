@@ -13,6 +13,7 @@
 #include "base/Look.h"
 #include "base/MessageBoxes.h"
 #include "base/Placement.h"
+#include "storage/HighScoreRow.h"
 #include "storage/HighScoreTable.h"
 
 namespace fivaro {
@@ -33,6 +34,34 @@ QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int t
                 Qt::Alignment align) {
     QLabel* label = PlacedLabel(parent, name, QRect(left, top, width, RowHeight), look::Arial(13),
                                 {}, align | Qt::AlignVCenter);
+    SetTextColor(*label, look::clBlack);
+    return label;
+}
+
+// A name too long for its cell keeps its start, in whichever direction it
+// is written, and ends in an ellipsis; it is never cut within a letter. The
+// label keeps the whole name, which a screen reader hears with the row.
+class NameCell : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(TextColor(*this));
+        const QRect room = contentsRect();
+        painter.drawText(room, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
+QLabel* AddNameCell(QWidget* parent, const QString& name, int top) {
+    auto* label = new NameCell(parent);
+    label->setObjectName(name);
+    label->setGeometry(67, top, 89, RowHeight);
+    label->setFont(look::Arial(13));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(*label, look::clBlack);
     return label;
 }
@@ -126,10 +155,14 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
         PlacedLabel(table, {}, QRect(14, top, 35, RowHeight), look::SystemFont(), number,
                     Qt::AlignHCenter | Qt::AlignVCenter);
         const auto i = static_cast<std::size_t>(row);
-        Player[i] = AddCell(table, "Player" + number, 67, 89, top, Qt::AlignLeft);
+        Player[i] = AddNameCell(table, "Player" + number, top);
         Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);
         Date[i] = AddCell(table, "Date" + number, 226, 96, top, Qt::AlignHCenter);
     }
+    // Over the cells, and in the Tab order before the buttons.
+    for (int row = 0; row < HighScoreRows; ++row)
+        rows_[static_cast<std::size_t>(row)] = new HighScoreRow(
+            row + 1, QRect(12, RowTops[static_cast<std::size_t>(row)], 312, RowHeight), table);
 
     QFrame* Panel2 =
         AddPanel(this, QRect(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight), 1);
@@ -147,6 +180,7 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     OkBtn->setGeometry(176, 4, 161, 33);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    OkBtn->setFocus();
 
     RefillHighScores();
 }
@@ -157,6 +191,7 @@ void TfrmTop10::RefillHighScores() {
         Player[i]->setText(rows[i].Name);
         Score[i]->setText(rows[i].Score);
         Date[i]->setText(rows[i].Date);
+        rows_[i]->Show(rows[i]);
     }
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace fivaro {
 
+class HighScoreRow;
 class MessageBoxes;
 class SettingsFile;
 
@@ -34,6 +35,7 @@ private:
     std::array<QLabel*, HighScoreRows> Player{};
     std::array<QLabel*, HighScoreRows> Score{};
     std::array<QLabel*, HighScoreRows> Date{};
+    std::array<HighScoreRow*, HighScoreRows> rows_{};
     QPushButton* ClearBtn = nullptr;
     QPushButton* OkBtn = nullptr;
 };

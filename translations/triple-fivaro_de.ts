@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>fivaro::Announcer</name>
+    <message>
+        <source>Current player: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::Category</name>
     <message>
         <source>Aces</source>
@@ -96,6 +103,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Dice: not rolled yet</source>
+        <translation>Würfel: noch nicht geworfen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::Game</name>
@@ -168,6 +179,25 @@
     <message>
         <source>Unable to open the help file %1.</source>
         <translation>Die Hilfedatei %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::HighScoreRow</name>
+    <message>
+        <source>Rank %1: empty</source>
+        <translation>Platz %1: leer</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, score %3, %4</source>
+        <translation>Platz %1: %2, %3 Punkte, %4</translation>
     </message>
 </context>
 <context>
@@ -338,6 +368,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>%1, %2 column, %3</source>
         <translation>%1, %2 Spalte, %3</translation>
     </message>
+    <message>
+        <source>%1, %2 column, empty, suggested</source>
+        <translation>%1, %2 Spalte, leer, vorgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::ScorecardPanel</name>
@@ -459,6 +493,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>%1, selected</source>
         <translation>%1, markiert</translation>
     </message>
+    <message>
+        <source>%1, not rolled yet</source>
+        <translation>%1, noch nicht geworfen</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::TfrmAbout</name>
@@ -473,6 +511,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -551,6 +593,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Do you want to quit the game?</source>
         <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>%1 is player %2</source>
+        <translation>%1 ist Spieler %2</translation>
     </message>
 </context>
 <context>

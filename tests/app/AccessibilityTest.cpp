@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QTabBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -154,18 +155,98 @@ TEST_F(Accessibility, ARollTellsTheFacesOnceTheDiceComeToRest) {
         EXPECT_LE(changes.perControl[die], 2) << die;
 }
 
-TEST_F(Accessibility, TheTurnPassingIsToldAlsoWhenTheCaptionReadsAsBefore) {
-    StartGameWith({"Ann"});
-    PlayTurn("Chance1", {6, 6, 6, 5, 5});
-    NameChanges changes;
-    changes.Know(Find<QLabel>("txtCurrentPlayer"));
-    PlayTurn("Fv1", {1, 2, 3, 4, 6});
-    EXPECT_EQ(SpokenName("txtCurrentPlayer"), "Current player: Ann (28)");
-    EXPECT_EQ(changes.perControl["txtCurrentPlayer"], 1);
+// The texts announced while it lives, as a screen reader reads them: the name
+// of a notification as it appears.
+class Announcements {
+public:
+    Announcements() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Record);
+    }
+    ~Announcements() {
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
 
+    std::vector<std::string> texts;
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        QAccessibleInterface* accessible = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && current_ && accessible &&
+            accessible->role() == QAccessible::Notification)
+            current_->texts.push_back(accessible->text(QAccessible::Name).toStdString());
+    }
+
+    static inline Announcements* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(Accessibility, TheTurnPassingIsAnnouncedAlsoWhenTheCaptionReadsAsBefore) {
+    StartGameWith({"Ann"});
+    FocusWindow();
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    QCoreApplication::processEvents();
+    Announcements heard;
+    PlayTurn("Fv1", {1, 2, 3, 4, 6});
+    QCoreApplication::processEvents();
     PlayTurn("Sixes1", {6, 6, 2, 3, 4});
-    EXPECT_EQ(SpokenName("txtCurrentPlayer"), "Current player: Ann (40)");
-    EXPECT_EQ(changes.perControl["txtCurrentPlayer"], 2);
+    QCoreApplication::processEvents();
+    std::vector<std::string> turns;
+    for (const std::string& text : heard.texts)
+        if (text.starts_with("Current player: "))
+            turns.push_back(text);
+    EXPECT_EQ(turns,
+              (std::vector<std::string>{"Current player: Ann (28)", "Current player: Ann (40)"}));
+}
+
+TEST_F(Accessibility, ARollAnnouncesTheFacesWithoutDirectionalMarksInNames) {
+    StartGameWith({"\u0645\u062d\u0645\u062f", "Ann"});
+    FocusWindow();
+    QCoreApplication::processEvents();
+    Announcements heard;
+    Roll();
+    QCoreApplication::processEvents();
+    std::string faces;
+    for (int number = 1; number <= 5; ++number)
+        faces += (number > 1 ? ", " : "") + std::to_string(Die(number).Value());
+    EXPECT_EQ(heard.texts, std::vector<std::string>{"Dice: " + faces});
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    PlayTurn("Chance1", {1, 1, 1, 1, 2});
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(heard.texts.empty());
+    EXPECT_EQ(heard.texts.back(), "Current player: \u0645\u062d\u0645\u062f (28)");
+}
+
+TEST_F(Accessibility, OnlyTheFocusedControlClaimsTheFocusAndTabsReadWithoutDirectionalMarks) {
+    const QString arabic = "\u0645\u062d\u0645\u062f";
+    StartGameWith({arabic, "Ann"});
+    FocusWindow();
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    QTabBar& strip = Find<QTabBar>("tsPlayers");
+    QAccessibleInterface& tabs = Accessible(strip);
+    ASSERT_GE(tabs.childCount(), 2);
+    QAccessibleInterface* first = tabs.child(0);
+    QAccessibleInterface* second = tabs.child(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::PageTab);
+    EXPECT_EQ(first->text(QAccessible::Name).toStdString(), (arabic + " (28)").toStdString());
+    EXPECT_EQ(tabs.indexOfChild(second), 1);
+    EXPECT_EQ(tabs.child(1), second) << "a tab is one object to a screen reader";
+
+    RollButton().setFocus();
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_FALSE(second->state().focused) << "the current tab claims the focus of the Roll button";
+    EXPECT_EQ(tabs.focusChild(), nullptr);
+    strip.setFocus();
+    EXPECT_TRUE(second->state().focused);
+    EXPECT_FALSE(first->state().focused);
+    EXPECT_EQ(tabs.focusChild(), second);
 }
 
 TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {

@@ -40,7 +40,7 @@ def roll_with_alt_r(reader, number):
     mark = reader.mark()
     keys("alt+r")
     reader.wait_heard(mark, NAME_CHANGED, f"Roll #{number + 1}" if number < 3 else "Roll #3")
-    told = reader.names_heard(mark, "Dice: ")
+    told = reader.wait_for(lambda: reader.announced(mark, "Dice: "), f"the faces of roll {number}")
     check(len(told) == 1, f"roll {number}: the faces were told {told}")
     return [int(face) for face in re.findall(r"\d", told[0])]
 
@@ -64,7 +64,8 @@ def play(reader):
     mark = reader.mark()
     keys("space")
     reader.wait_heard(mark, NAME_CHANGED, "Roll #2")
-    check(len(reader.names_heard(mark, "Dice: ")) == 1, "the first roll was not told once")
+    reader.wait_for(lambda: reader.announced(mark, "Dice: "), "the faces of the first roll")
+    check(len(reader.announced(mark, "Dice: ")) == 1, "the first roll was not told once")
 
     # Tab leads to the first die and on through the dice in order; Space marks
     # the focused one.

@@ -29,7 +29,7 @@ def roll(reader, number):
     mark = reader.mark()
     reader.press(reader.wait_find(role="push button", name=f"Roll #{number}"))
     reader.wait_heard(mark, NAME_CHANGED, f"Roll #{number + 1}" if number < 3 else "Roll #3")
-    told = reader.names_heard(mark, "Dice: ")
+    told = reader.wait_for(lambda: reader.announced(mark, "Dice: "), f"the faces of roll {number}")
     check(len(told) == 1, f"roll {number}: the faces were told {told}")
     faces = [int(face) for face in re.findall(r"\d", told[0])]
     for die, face in enumerate(faces, start=1):

@@ -193,9 +193,16 @@ class ScreenReader:
             what or f"to hear {kind} {name!r}")
 
     def names_heard(self, mark, prefix):
-        """The new names told since mark of the controls whose name starts so."""
+        """The new names told since mark of the controls whose name starts so;
+        the announcements, which take their text as a name, are not counted."""
         return [e.name for e in self.heard_since(mark, NAME_CHANGED)
-                if e.name and e.name.startswith(prefix)]
+                if e.name and e.name.startswith(prefix) and e.role != "notification"]
+
+    def announced(self, mark, prefix):
+        """The announcements made since mark whose text starts so."""
+        return [e.name for e in self.heard_since(mark, SHOWING)
+                if e.role == "notification" and e.detail == 1 and e.name
+                and e.name.startswith(prefix)]
 
     def wait_focus(self, mark, name):
         """Waits until the focus has come to the control of that name, as a screen
@@ -209,6 +216,7 @@ class ScreenReader:
 NAME_CHANGED = "object:property-change:accessible-name"
 FOCUSED = "object:state-changed:focused"
 CHECKED = "object:state-changed:checked"
+SHOWING = "object:state-changed:showing"
 
 
 def main(play):

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -156,5 +158,36 @@ TEST_F(Top10Test, ClearHighScoresAsksFirstAndEmptiesTheOpenTable) {
         } else {
             EXPECT_EQ(FileText(), StoredFile);
         }
+    }
+}
+
+TEST_F(Top10Test, EveryRowIsReachedFromTheKeyboardAndReadWithRankNameScoreAndDate) {
+    WriteFile(StoredFile);
+    SettingsFile settings(Path());
+    TfrmTop10 dialog(settings, boxes, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("OkBtn"));
+
+    struct Step {
+        Qt::Key key;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, "Rank 1: <b>Tom & Jerry</b>, score 0x1F, Mar 07, 1996"},
+        {Qt::Key_Down, "Rank 2: Ann, score abc, yesterday"},
+        {Qt::Key_Down, "Rank 3: empty"},
+        {Qt::Key_Up, "Rank 2: Ann, score abc, yesterday"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.heard);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->role(), QAccessible::ListItem);
+        EXPECT_EQ(row->text(QAccessible::Name).toStdString(), step.heard);
     }
 }

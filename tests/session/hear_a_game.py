@@ -1,0 +1,106 @@
+"""Two turns of a two-player game played from the keyboard with Orca running,
+checked by what Orca says: the players as they are entered, whose turn it is
+as the game begins and as the turn passes, the five faces after each roll
+while the focus stays on the Roll button, the suggested cells as the player
+moves onto them; and no directional marks in anything it says, though the
+first player's name is Arabic."""
+
+import re
+
+from orca import DIRECTIONAL_ISOLATES, check, keys, main, type_text
+
+ARABIC_NAME = "\u0645\u062d\u0645\u062f"
+
+TEXTS = {
+    "en": {
+        "name box": r"Player Name: text\.",
+        "added": "{name} is player {number}",
+        "start": "alt+s",
+        "roll": "alt+r",
+        "roll button": r"Roll #1 push button\.",
+        "current": "Current player: {name}",
+        "dice": r"Dice: [1-6], [1-6], [1-6], [1-6], [1-6]",
+        "chance": r"Chance, triple column, empty, suggested\b.*",
+        "cell": r".*, (single|double|triple) column, .*",
+        "question": r"Are you satisfied with your scoring choice\?",
+    },
+    "de": {
+        "name box": r"Spielername: \S+\.",
+        "added": "{name} ist Spieler {number}",
+        "start": "alt+s",
+        "roll": "alt+w",
+        "roll button": r"Wurf 1 \S+ \S+\.",
+        "current": "Am Zug: {name}",
+        "dice": r"Würfel: [1-6], [1-6], [1-6], [1-6], [1-6]",
+        "chance": r"Chance, dreifache Spalte, leer, vorgeschlagen\b.*",
+        "cell": r".*, (einfache|doppelte|dreifache) Spalte, .*",
+        "question": r"Bist du mit deiner Wahl zufrieden\?",
+    },
+}
+
+
+def notification(pattern):
+    """How Orca says an announcement: the role, then the text (a pattern)."""
+    return r"\S+ " + pattern + r"\.?"
+
+
+def hear_roll(orca, texts):
+    mark = orca.mark()
+    keys(texts["roll"])
+    orca.wait_said(mark, notification(texts["dice"]), "the faces")
+    # The Roll button keeps the focus: Orca never hears it move into the card.
+    moves = [said for said in orca.spoken_since(mark) if re.fullmatch(texts["cell"], said)]
+    check(not moves, f"the roll moved the focus: {moves}")
+
+
+def score_in_chance(orca, texts, next_player):
+    """next_player: a pattern of the next player's caption."""
+    """Tabs from the Roll button past the five dice into the card, goes to its
+    first cell and on to its last, Chance in the triple column, hears it suggested, enters the roll
+    and confirms."""
+    mark = orca.mark()
+    keys(*["Tab"] * 6)
+    orca.wait_said(mark, texts["cell"], "the focus on the card")
+    mark = orca.mark()
+    keys("ctrl+Home", "ctrl+End")
+    orca.wait_said(mark, texts["chance"], "Chance heard as suggested")
+    mark = orca.mark()
+    keys("Return")
+    orca.wait_said(mark, texts["question"])
+    mark = orca.mark()
+    keys("Return")
+    orca.wait_said(mark, notification(texts["current"].format(name=next_player)),
+                   f"the turn passing to {next_player}")
+
+
+def play(orca, language):
+    texts = TEXTS[language[:2]]
+    mark = orca.mark()
+    orca.wait_said(mark, texts["name box"], "the focus in the name box")
+    for number, name in enumerate((ARABIC_NAME, "Ann"), start=1):
+        mark = orca.mark()
+        type_text(name)
+        keys("Return")
+        orca.wait_said(mark, notification(texts["added"].format(name=re.escape(name),
+                                                                number=number)))
+
+    mark = orca.mark()
+    keys(texts["start"])
+    first = notification(texts["current"].format(name=ARABIC_NAME))
+    orca.wait_said(mark, first)
+    # Said last, after the window and its focus, so nothing cuts it short.
+    after = orca.said_after(mark, texts["roll button"])
+    check(any(re.fullmatch(first, said) for said in after),
+          "the current player was told before the window")
+
+    hear_roll(orca, texts)
+    score_in_chance(orca, texts, "Ann")
+    hear_roll(orca, texts)
+    score_in_chance(orca, texts, ARABIC_NAME + r" \([0-9]+\)")
+
+    marks = [said for said in orca.spoken() if DIRECTIONAL_ISOLATES.search(said)]
+    check(not marks, f"Orca read directional marks: {marks}")
+
+
+if __name__ == "__main__":
+    main(play, settings="[Options]\nSuggestions=1\n")
