@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Spoken.h"
+#include "game/ComputerTurns.h"
 #include "game/Game.h"
 
 namespace fivaro {
@@ -21,6 +22,11 @@ void AnnounceTurns(Game& game, QWidget& window) {
     };
     QObject::connect(&game, &Game::GameStarted, &window, announce);
     QObject::connect(&game, &Game::TurnPassed, &window, announce);
+}
+
+void AnnounceComputerMoves(ComputerTurns& computers, QWidget& window) {
+    QObject::connect(&computers, &ComputerTurns::Said, &window,
+                     [&window](const QString& text) { Announce(window, text); });
 }
 
 } // namespace fivaro

@@ -172,6 +172,7 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 // The window shows what the game reports, and nothing else sets these controls.
 void TfrmFivaro::ConnectGame() {
     AnnounceTurns(*game_, *this);
+    AnnounceComputerMoves(*computers_, *this);
     // Every game and every turn begins at the Roll button, so that Space (or
     // Alt+R) plays turn after turn.
     connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });
