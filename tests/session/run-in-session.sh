@@ -23,8 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks the display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks the display and writes its number once it accepts clients. It
+# must not reset when its last client leaves: the probes below come and go.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do
     [ -s "$work/display" ] && break
@@ -37,15 +39,30 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# On a loaded machine the first connection may still be refused: wait until
+# the screen answers.
+for _ in $(seq 200); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
 if [ -n "$manager" ]; then
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
-    wm=$!
-    # The manager is in charge once it names the desktops.
-    for _ in $(seq 200); do
-        xdotool get_desktop >/dev/null 2>&1 && break
-        kill -0 "$wm" 2>/dev/null || { cat "$work/wm.log" >&2; exit 1; }
-        sleep 0.05
+    # The manager is in charge once it names the desktops; one that could not
+    # reach the screen is started again.
+    for _ in $(seq 5); do
+        openbox --sm-disable >"$work/wm.log" 2>&1 &
+        wm=$!
+        for _ in $(seq 200); do
+            xdotool get_desktop >/dev/null 2>&1 && break 2
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
+        wm=""
+        sleep 0.2
     done
+    [ -n "$wm" ] || { cat "$work/wm.log" >&2; exit 1; }
 fi
 # The game's settings and high scores go to a folder of this run.
 export XDG_CONFIG_HOME="$work/config"
