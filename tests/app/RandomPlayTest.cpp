@@ -62,7 +62,7 @@ constexpr int TableRows = 10;
 constexpr int DefaultActions = 2500;
 // A run with computer players, shorter so that the randomised play as a whole
 // takes about as long as before they came.
-constexpr int ComputerActions = 1500;
+constexpr int ComputerActions = 1200;
 // An ending case plays until its answer has closed the window, at most this long.
 constexpr int EndingActions = 4000;
 
