@@ -57,6 +57,10 @@ void ComputerTurns::StepNow() {
     const int player = game_.CurrentPlayer();
     const int rolls = game_.Dice().RollCount();
     if (rolls == 0 || marked_) {
+        // A person may have switched the mode since: marked again for the mode
+        // in force, the dice it chose are the ones that roll.
+        if (marked_)
+            MarkToRollAgain();
         marked_ = false;
         game_.Roll(Sender::Computer);
         Schedule();
@@ -70,23 +74,28 @@ void ComputerTurns::StepNow() {
         game_.Enter(step.category, step.column, Sender::Computer);
         return; // the next turn schedules itself
     }
-    // The marks mean what the mode in force says: the dice that roll again,
-    // or the dice that stay.
-    const bool rollSelected = game_.Dice().RollSelected();
+    reroll_ = step.reroll;
+    MarkToRollAgain();
     const DiceFaces faces = game_.Dice().DiceValues();
     std::vector<int> kept;
-    for (int die = 0; die < DiceCount; ++die) {
-        const bool rerolls = step.reroll[static_cast<std::size_t>(die)];
-        if (!rerolls)
+    for (int die = 0; die < DiceCount; ++die)
+        if (!reroll_[static_cast<std::size_t>(die)])
             kept.push_back(faces[static_cast<std::size_t>(die)]);
-        if (game_.Dice().IsSelected(die) != (rerolls == rollSelected))
-            game_.ToggleDie(die, Sender::Computer);
-    }
     const QString name = Name(player);
     emit Said(kept.empty() ? tr("%1 rolls all five dice again.").arg(name)
                              : tr("%1 keeps %2.").arg(name, FaceList(kept)));
     marked_ = true;
     Schedule();
+}
+
+// The marks mean what the mode in force says: the dice that roll again, or
+// the dice that stay.
+void ComputerTurns::MarkToRollAgain() {
+    const bool rollSelected = game_.Dice().RollSelected();
+    for (int die = 0; die < DiceCount; ++die)
+        if (game_.Dice().IsSelected(die) !=
+            (reroll_[static_cast<std::size_t>(die)] == rollSelected))
+            game_.ToggleDie(die, Sender::Computer);
 }
 
 } // namespace fivaro

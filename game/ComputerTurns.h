@@ -7,6 +7,8 @@
 #include <array>
 #include <chrono>
 
+#include "rules/RollRules.h"
+
 namespace fivaro {
 
 class Game;
@@ -36,12 +38,15 @@ signals:
 
 private:
     void Schedule();
+    void MarkToRollAgain();
     QString Name(int player) const;
 
     Game& game_;
     QTimer timer_;
     // The dice are marked as the computer wants them: its next step rolls.
     bool marked_ = false;
+    // The dice it has chosen to roll again.
+    std::array<bool, DiceCount> reroll_{};
 };
 
 } // namespace fivaro

@@ -4,13 +4,22 @@
 // invariants, and what the action changed must be what the rules make of the
 // model's state before it and of the answers given. The test keeps no game of
 // its own: only what it saw before the action, the entry an undo must bring
-// back and the settings file as it last read it.
+// back, the dice a computer player has marked to roll again and the settings
+// file as it last read it.
+//
+// Some runs have computer players join the people. The test takes their steps
+// itself, one action at a time, and expects each to be the step the player's
+// strength makes of the state before it.
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <iostream>
 #include <optional>
@@ -22,7 +31,10 @@
 
 #include "app/HelpViewer.h"
 #include "base/Bidi.h"
+#include "expert/ComputerPlayers.h"
+#include "game/ComputerTurns.h"
 #include "game/Game.h"
+#include "game/Hint.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "rules/CategoryScoring.h"
@@ -48,6 +60,9 @@ using Boxes = std::vector<std::pair<Kind, QString>>;
 constexpr int CellCount = CategoryCount * ColumnCount;
 constexpr int TableRows = 10;
 constexpr int DefaultActions = 2500;
+// A run with computer players, shorter so that the randomised play as a whole
+// takes about as long as before they came.
+constexpr int ComputerActions = 1200;
 // An ending case plays until its answer has closed the window, at most this long.
 constexpr int EndingActions = 4000;
 
@@ -140,6 +155,12 @@ Category CellCategory(int cell) {
 Column CellColumn(int cell) {
     return AllColumns[Index(cell % ColumnCount)];
 }
+int CellOf(Category category, Column column) {
+    const auto at = [](const auto& all, auto item) {
+        return static_cast<int>(std::find(all.begin(), all.end(), item) - all.begin());
+    };
+    return at(AllCategories, category) * ColumnCount + at(AllColumns, column);
+}
 
 std::int16_t GrandTotalOf(TPlayerScores card) {
     return ComputeTotals(card).GrandTotal;
@@ -180,19 +201,38 @@ struct FileState {
     bool keepSelected = false;
     bool suggestions = false;
     bool quickRoll = false;
+    int computerOpponents = 0;
+    Strength computerStrength = Strength::Expert;
     std::optional<std::vector<TableRow>> table;
 };
+
+// The computer opponents that join the next new players, and their strength.
+struct Opponents {
+    int count = 0;
+    Strength strength = Strength::Expert;
+    bool operator==(const Opponents&) const = default;
+};
+
+// "2 computers of strength 0", the strength as the settings file stores it.
+std::string Described(const Opponents& opponents) {
+    return std::to_string(opponents.count) + " computer(s) of strength " +
+           std::to_string(static_cast<int>(opponents.strength));
+}
 
 // The game's model, read through the window's CurrentGame(), and the window as
 // the player sees it, at one moment.
 struct Observed {
     bool hidden = false;
 
+    Phase phase = Phase::NoGame;
     bool running = false;
     int current = -1;
     int onView = 0;
     std::vector<TPlayerScores> cards;
     QStringList captions;
+    std::vector<bool> computers; // which players are computers
+    Opponents opponents;
+    bool stepPending = false; // a computer's step waits for its moment
     int rollCount = 0;
     bool canRoll = false;
     int buttonRoll = 0;
@@ -224,12 +264,15 @@ struct Observed {
 struct Expected {
     std::vector<TPlayerScores> cards; // their entries; each total is checked against its cells
     QStringList captions;
+    std::vector<bool> computers;
+    Opponents opponents;
     bool running = false;
     int current = -1;
     int onView = 0;
     int rollCount = 0;
     bool canUndo = false;
     bool diceShown = false;
+    std::optional<DiceFaces> faces; // unless a roll or loaded dice may have changed them
     std::array<bool, DiceCount> marks{};
     bool rollSelected = true;
     bool quickRoll = false;
@@ -270,7 +313,11 @@ enum class Act {
     Exit,
     About,
     Contents,
-    BlockSettings // not a player's action: the settings file becomes unwritable, or writable again
+    BlockSettings, // not a player's action: the settings file becomes unwritable, or writable again
+    // Only in the runs with computer players:
+    ComputerStep, // not a player's action: the computer's next step, taken at once
+    Opponents,
+    Hint
 };
 
 // Chaos: any action at all. Play: mostly what finishes a game. Loaded: play
@@ -284,6 +331,45 @@ struct LoadedEntry {
     DiceFaces faces{};
 };
 
+// The computers' steps come when the test takes them: their timer, whose
+// moment a slow run could reach within an action, is held back. It is known
+// when it first fires, as the timer whose timeout takes the computers' step.
+class HeldComputerSteps : public QObject {
+public:
+    explicit HeldComputerSteps(ComputerTurns& computers) : computers_(computers) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HeldComputerSteps() override { QCoreApplication::instance()->removeEventFilter(this); }
+    HeldComputerSteps(const HeldComputerSteps&) = delete;
+    HeldComputerSteps& operator=(const HeldComputerSteps&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer)
+            return false;
+        if (!timer_) {
+            // Only in a computer's turn is its timer running.
+            auto* timer = computers_.Pending() ? qobject_cast<QTimer*>(watched) : nullptr;
+            if (!timer || !TakesTheStep(*timer))
+                return false;
+            timer_ = timer;
+        }
+        return watched == timer_;
+    }
+
+private:
+    // Asking disconnects the step, so it is connected again at once.
+    bool TakesTheStep(QTimer& timer) {
+        if (!QObject::disconnect(&timer, &QTimer::timeout, &computers_, &ComputerTurns::StepNow))
+            return false;
+        QObject::connect(&timer, &QTimer::timeout, &computers_, &ComputerTurns::StepNow);
+        return true;
+    }
+
+    ComputerTurns& computers_;
+    const QTimer* timer_ = nullptr;
+};
+
 class RandomPlayer : public MainWindowTest {
 protected:
     struct Plan {
@@ -293,6 +379,8 @@ protected:
         // actions); empty for a run that must keep its window.
         QString ending;
         int warmUp = 0;
+        // Computer players join the people, from the start and as chosen later.
+        bool computers = false;
     };
 
     // Plays the run and reports the first action after which something is wrong.
@@ -323,6 +411,7 @@ protected:
         };
         runner_->trace = [this](const QString& line) { Trace(line); };
         runner_->onHighScores = [this](QDialog& dialog) { CheckHighScoresDialog(dialog); };
+        runner_->onOpponents = [this](QDialog& dialog) { CheckOpponentsDialog(dialog); };
         runner_->writeRefusal = [this]() -> std::optional<QString> {
             if (blocked_)
                 return WriteRefusal();
@@ -333,6 +422,8 @@ protected:
         if (!plan_.ending.isEmpty() && plan_.warmUp == 0)
             AllowEnding();
 
+        if (plan_.computers)
+            WriteStartingOpponents();
         Start();
         if (!HasFailure() && problems_.empty())
             for (action_ = 1; action_ <= plan_.actions && !closed_; ++action_) {
@@ -347,13 +438,15 @@ protected:
         }
         if (tracing_)
             std::cerr << "seed " << plan_.seed << ": " << action_ - 1 << " actions, " << entries_
-                      << " entries, " << bonusFivaros_ << " bonus Fivaros, " << gamesCompleted_
-                      << " games completed, " << ties_ << " tied\n";
+                      << " entries (" << computerEntries_ << " by computers), " << bonusFivaros_
+                      << " bonus Fivaros, " << gamesCompleted_ << " games completed ("
+                      << gamesWithComputers_ << " with computers), " << ties_ << " tied\n";
         RecordProperty("seed", static_cast<int>(plan_.seed));
         RecordProperty("games", gamesCompleted_);
     }
 
     int GamesCompleted() const { return gamesCompleted_; }
+    int GamesWithComputers() const { return gamesWithComputers_; }
     int ActionsDone() const { return action_ - 1; }
     bool Shortened() const { return shortened_; }
     bool Closed() const { return closed_; }
@@ -361,11 +454,28 @@ protected:
     std::string Replayed() const { return ReplayCommand(std::nullopt); }
 
     // The window holds on to the doubles, which go before the fixture's members.
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        heldSteps_.reset();
+        window.reset();
+    }
 
 private:
     const Game& Model() const { return window->CurrentGame(); }
     int Players() const { return Model().Players().Count(); }
+    int People() const {
+        int people = 0;
+        for (int p = 0; p < Players(); ++p)
+            people += Model().Players().IsComputer(p) ? 0 : 1;
+        return people;
+    }
+    bool ComputersTurnNow() const {
+        return Model().Running() && Model().Players().IsComputer(Model().CurrentPlayer());
+    }
+    static bool ComputersTurn(const Observed& seen) {
+        return seen.running && seen.current >= 0 &&
+               seen.current < static_cast<int>(seen.computers.size()) &&
+               seen.computers[Index(seen.current)];
+    }
 
     // ---- running ----
 
@@ -404,9 +514,30 @@ private:
         ADD_FAILURE() << report.str();
     }
 
+    // The computer opponents the run begins with, written as Options >
+    // Computer Opponents stores them; now and then without a strength, which
+    // plays Expert.
+    void WriteStartingOpponents() {
+        const int count = random_->Between(1, 3);
+        const int strength = random_->Below(4);
+        QByteArray text = "[Options]\r\nComputerOpponents=" + QByteArray::number(count) + "\r\n";
+        if (strength < 3)
+            text += "ComputerStrength=" + QByteArray::number(strength) + "\r\n";
+        WriteSettings(text);
+        checkedFile_ = SettingsText();
+        if (const std::optional<FileState> read = ReadFile(checkedFile_))
+            file_ = *read;
+        Trace(QString("-- %1 computer opponent(s), strength %2")
+                  .arg(count)
+                  .arg(strength < 3 ? Number(strength) : "not stored"));
+    }
+
     void Start() {
         window = std::make_unique<TfrmFivaro>(FivaroServices{
             *boxes_, *runner_, SettingsFile(SettingsPath()), FaceGenerator(plan_.seed)});
+        // The computers' timer runs only in their turns, which the other runs never have.
+        if (plan_.computers)
+            heldSteps_.emplace(window->Computers());
         panel_ = &Find<ScorecardPanel>("pnlScoreCard");
         QObject::connect(window.get(), &TfrmFivaro::PassRolled, window.get(),
                          [this](int pass) { BetweenPasses(pass); });
@@ -431,8 +562,25 @@ private:
     void Begin() {
         boxes_->shown.clear();
         runner_->Clear();
+        opponentsShown_ = false;
         before_ = closed_ ? Observed{} : Observe();
         expected_ = Unchanged(before_);
+        SeatPlayers();
+    }
+
+    // The opponents the next new players get: as the file holds them when the
+    // New Game dialog opens, none where it cannot be read.
+    Opponents OpponentsRead() const {
+        return blocked_ ? Opponents{} : Opponents{file_.computerOpponents, file_.computerStrength};
+    }
+
+    // The New Game dialog leaves a seat to every computer opponent. Games to
+    // be finished have few players; with computers, fewer people.
+    void SeatPlayers() {
+        const int opponents = OpponentsRead().count;
+        runner_->seats = MostPlayers - opponents;
+        runner_->maxPlayers =
+            regime_ == Regime::Chaos ? MostPlayers : std::clamp(4 - opponents, 1, 3);
     }
 
     // What an action that changes nothing leaves; each action changes it as it should.
@@ -440,12 +588,15 @@ private:
         Expected expected;
         expected.cards = before.cards;
         expected.captions = before.captions;
+        expected.computers = before.computers;
+        expected.opponents = before.opponents;
         expected.running = before.running;
         expected.current = before.current;
         expected.onView = before.onView;
         expected.rollCount = before.rollCount;
         expected.canUndo = before.canUndo;
         expected.diceShown = !before.diceHidden[0];
+        expected.faces = before.faces;
         expected.marks = before.marks;
         expected.rollSelected = before.rollSelected;
         expected.quickRoll = before.quickRoll;
@@ -468,13 +619,11 @@ private:
             regimeLength_ = random_->Between(900, 1500);
             boxes_->SetYesChance(SatisfiedText, 0.92);
             boxes_->SetYesChance(SamePlayersText, 0.3);
-            runner_->maxPlayers = 3;
             runner_->quitChance = 0.02;
         } else {
             regimeLength_ = random_->Between(80, 250);
             boxes_->SetYesChance(SatisfiedText, 0.5);
             boxes_->SetYesChance(SamePlayersText, 0.5);
-            runner_->maxPlayers = 8;
             runner_->quitChance = 0.06;
         }
         if (plan_.ending == QuitGameText && action_ > plan_.warmUp)
@@ -596,9 +745,15 @@ private:
     }
 
     Choice ChooseChaos() {
+        // In a computer's turn, as often its step as anything a person does.
+        if (ComputersTurnNow() && random_->Chance(0.5))
+            return {Act::ComputerStep};
         if (blocked_ && random_->Chance(0.08))
             return {Act::BlockSettings};
         std::vector<int> weights{22, 16, 16, 8, 5, 3, 3, 2, 3, 1, 1, 1, 1, 1, 1};
+        // A computer's step outside its turn, the opponents, a hint.
+        if (plan_.computers)
+            weights.insert(weights.end(), {1, 2, 2});
         if (blocked_) {
             // While the file refuses writes, mostly what writes or reads it:
             // the options, New Game (which reads them) and the high scores.
@@ -632,8 +787,11 @@ private:
         if (blocked_)
             return {Act::BlockSettings};
         // A loaded game starts afresh, so that every card follows the plan.
-        if (Players() > 3 || (loaded && !loadedGameStarted_) || !game.Running())
+        if (People() > 3 || (loaded && !loadedGameStarted_) || !game.Running())
             return {Act::NewGame};
+        const bool computers = ComputersTurnNow();
+        if (computers && random_->Chance(0.9))
+            return {Act::ComputerStep};
         if (random_->Chance(0.05)) {
             const Choice other = ChooseChaos();
             if (other.act != Act::NewGame && other.act != Act::Exit &&
@@ -653,7 +811,8 @@ private:
                 return {Act::ClickDie, random_->Below(DiceCount)};
             return {Act::Roll};
         }
-        if (loaded)
+        // The computers roll their own dice.
+        if (loaded && !computers)
             if (const auto entry = NextLoadedEntry())
                 return {Act::DoubleClick, entry->cell, entry->faces};
         return {Act::DoubleClick, OpenCellOnView()};
@@ -697,6 +856,7 @@ private:
                     faces << Number(face);
                 Trace(QString("#%1 load the dice with %2").arg(action_).arg(faces.join(' ')));
                 SetFaces(*choice.load);
+                expected_.faces.reset();
             }
             DoDoubleClick(choice.target);
             break;
@@ -756,6 +916,15 @@ private:
         case Act::BlockSettings:
             BlockSettings(!blocked_);
             break;
+        case Act::ComputerStep:
+            DoComputerStep();
+            break;
+        case Act::Opponents:
+            DoOpponents();
+            break;
+        case Act::Hint:
+            DoHint();
+            break;
         }
         if (runner_->tableCleared)
             expected_.file.table.reset();
@@ -763,8 +932,9 @@ private:
     }
 
     // A click where the die stands on the table, as a player would click: a
-    // hidden die is not there to be clicked.
-    void ClickDieOnTable(int die) {
+    // hidden die is not there to be clicked, and in a computer's turn the
+    // dice are not the person's to mark. Whether it marked the die.
+    bool ClickDieOnTable(int die) {
         TMhDice& target = Die(die + 1);
         const bool there = !target.isHidden();
         if (there && random_->Chance(0.2)) {
@@ -775,8 +945,10 @@ private:
             const QPoint where = target.mapTo(window.get(), target.rect().center());
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, where);
         }
-        if (there)
+        const bool marks = there && !ComputersTurn(before_);
+        if (marks)
             expected_.marks[Index(die)] = !expected_.marks[Index(die)];
+        return marks;
     }
 
     QString WriteRefusal() const {
@@ -845,53 +1017,85 @@ private:
         const bool enabled = RollButton().isEnabled();
         const int marked =
             static_cast<int>(std::count(before.marks.begin(), before.marks.end(), true));
+        // In the runs with computers a press sometimes gets past a disabled
+        // button, as input that reaches the game whatever the button shows:
+        // the game itself must refuse it.
+        const bool forced = !enabled && plan_.computers && random_->Chance(0.3);
         Trace(QString("#%1 Roll (%2 rolled, %3 marked, %4%5)")
                   .arg(action_)
                   .arg(before.rollCount)
                   .arg(marked)
-                  .arg(before.rollSelected ? "ROLL" : "KEEP", enabled ? "" : ", button disabled"));
+                  .arg(before.rollSelected ? "ROLL" : "KEEP",
+                       forced    ? ", button disabled, pressed all the same"
+                       : enabled ? ""
+                                 : ", button disabled"));
 
-        passes_ = 0;
-        disturbed_ = false;
-        inRoll_ = true;
-        Roll();
-        inRoll_ = false;
-        if (window->IsRolling())
-            Problem("the window still says it is rolling after the roll");
+        WatchRoll([this, forced] {
+            if (forced)
+                QMetaObject::invokeMethod(&RollButton(), "clicked");
+            else
+                Roll();
+        });
         if (!enabled) {
             if (passes_ != 0)
                 Problem("a disabled Roll button rolled");
             return;
         }
 
-        expected_.canUndo = false;
-        expected_.diceShown = true;
         const RollRefusal refusal = CheckRoll(before.rollSelected, before.rollCount, marked);
-        const DiceFaces faces = Model().Dice().DiceValues();
         if (refusal != RollRefusal::None) {
             Expect(Kind::Information, refusal == RollRefusal::NoDiceSelected ? NoDiceSelectedText
                                                                              : AllDiceSelectedText);
             if (passes_ != 0)
                 Problem("a refused roll made " + std::to_string(passes_) + " passes");
-            if (faces != before.faces)
-                Problem("a refused roll changed the faces");
-        } else {
-            ++expected_.rollCount;
-            // An option changed while the dice tumble takes effect with the next roll.
-            if (passes_ != before.rollSteps)
-                Problem("a roll made " + std::to_string(passes_) + " passes, not " +
-                        std::to_string(before.rollSteps));
-            for (int die = 0; die < DiceCount && !disturbed_; ++die) {
-                const std::size_t d = Index(die);
-                if (!DieRolls(before.marks[d], before.rollSelected, before.rollCount) &&
-                    faces[d] != before.faces[d])
-                    Problem("die " + std::to_string(die + 1) + " should have kept its face " +
-                            std::to_string(before.faces[d]) + " but shows " +
-                            std::to_string(faces[d]));
-            }
+            ExpectPressed();
+            return;
         }
+        std::array<bool, DiceCount> rolls{};
+        for (int die = 0; die < DiceCount; ++die)
+            rolls[Index(die)] =
+                DieRolls(before.marks[Index(die)], before.rollSelected, before.rollCount);
+        ExpectRolled(rolls);
+    }
+
+    // The press of a roll, with the input that comes between its passes.
+    void WatchRoll(const std::function<void()>& press) {
+        passes_ = 0;
+        disturbed_ = false;
+        inRoll_ = true;
+        press();
+        inRoll_ = false;
+        if (window->IsRolling())
+            Problem("the window still says it is rolling after the roll");
+    }
+
+    // What a press of Roll leaves, refused or not: the dice on the table and
+    // none marked, and no entry to take back.
+    void ExpectPressed() {
+        expected_.canUndo = false;
+        expected_.diceShown = true;
         expected_.marks.fill(false);
         expected_.suggestionsExact = expected_.suggestions;
+    }
+
+    // A roll that went ahead: one more roll made in all its passes, and the
+    // dice that were not to roll keep their faces.
+    void ExpectRolled(const std::array<bool, DiceCount>& rolls) {
+        ExpectPressed();
+        ++expected_.rollCount;
+        expected_.faces.reset();
+        // An option changed while the dice tumble takes effect with the next roll.
+        if (passes_ != before_.rollSteps)
+            Problem("a roll made " + std::to_string(passes_) + " passes, not " +
+                    std::to_string(before_.rollSteps));
+        const DiceFaces faces = Model().Dice().DiceValues();
+        for (int die = 0; die < DiceCount && !disturbed_; ++die) {
+            const std::size_t d = Index(die);
+            if (!rolls[d] && faces[d] != before_.faces[d])
+                Problem("die " + std::to_string(die + 1) + " should have kept its face " +
+                        std::to_string(before_.faces[d]) + " but shows " +
+                        std::to_string(faces[d]));
+        }
     }
 
     // Input that arrives while a roll shows its passes: mostly clicks on the
@@ -913,8 +1117,8 @@ private:
         if (random_->Chance(0.12)) {
             const int die = random_->Below(DiceCount);
             Trace(QString("    pass %1: click die %2").arg(pass).arg(die + 1));
-            ClickDieOnTable(die);
-            disturbed_ = true;
+            if (ClickDieOnTable(die))
+                disturbed_ = true;
         }
         if (!random_->Chance(0.03))
             return;
@@ -989,8 +1193,10 @@ private:
         atQuestion_.reset();
         DoubleClick(label->objectName());
         pendingCell_.reset();
-        if (!before.running)
-            return; // between games no entry is taken, and nothing is said
+        // Between games no entry is taken, and in a computer's turn none of a
+        // person's; nothing is said.
+        if (!before.running || ComputersTurn(before))
+            return;
 
         const int turn = before.current;
         const TPlayerScores& card = before.cards[Index(turn)];
@@ -1016,11 +1222,8 @@ private:
 
         const TPlayerScores entered = WithEntry(card, category, column, faces);
         const int score = entered.Score(category, column);
-        const bool mark = entered.Mark(category, column) != Unmarked;
         lastEntry_ = EntryRecord{turn, cell, card, before.rollCount, before.captions[turn]};
-        expected_.suggestionsCleared = true;
-        expected_.marks.fill(false);
-        expected_.diceShown = false;
+        ExpectDiceTaken();
         expected_.canUndo = true;
         const bool several = before.cards.size() > 1;
         if (several && atQuestion_) {
@@ -1041,15 +1244,29 @@ private:
             return;
         }
 
-        expected_.entered = std::pair{turn, cell};
-        expected_.cards[Index(turn)] = entered;
-        ++entries_;
-        bonusFivaros_ += mark ? 1 : 0;
         // With several players the confirmed entry is final.
         if (several)
             expected_.canUndo = false;
+        Accept(turn, cell, entered);
+    }
+
+    // An entry takes the dice off the table, unmarked, and the suggestions
+    // with them.
+    void ExpectDiceTaken() {
+        expected_.suggestionsCleared = true;
+        expected_.marks.fill(false);
+        expected_.diceShown = false;
+    }
+
+    // An entry that stands: the card holds it, the caption shows the total,
+    // and the turn passes, or the game is over after the last entry.
+    void Accept(int turn, int cell, const TPlayerScores& entered) {
+        expected_.entered = std::pair{turn, cell};
+        expected_.cards[Index(turn)] = entered;
+        ++entries_;
+        bonusFivaros_ += entered.Mark(CellCategory(cell), CellColumn(cell)) != Unmarked ? 1 : 0;
         expected_.captions[turn] = CaptionWithTotal(entered);
-        const int count = static_cast<int>(before.cards.size());
+        const int count = static_cast<int>(expected_.cards.size());
         if (turn == count - 1 && entered.IsFull()) {
             GameOver();
         } else {
@@ -1061,9 +1278,13 @@ private:
 
     void GameOver() {
         ++gamesCompleted_;
-        Trace(QString("-- game %1 completed by %2 player(s)")
+        const auto computers =
+            std::count(expected_.computers.begin(), expected_.computers.end(), true);
+        Trace(QString("-- game %1 completed by %2 player(s)%3")
                   .arg(gamesCompleted_)
-                  .arg(expected_.cards.size()));
+                  .arg(expected_.cards.size())
+                  .arg(computers > 0 ? QString(", %1 of them computers").arg(computers) : ""));
+        gamesWithComputers_ += computers > 0 ? 1 : 0;
         expected_.running = false;
         expected_.current = -1;
         expected_.canUndo = false;
@@ -1106,11 +1327,14 @@ private:
             Expect(Kind::Error, WriteRefusal());
             return;
         }
-        // A total goes in front of the first row that scores less, so the
-        // table stays in order and a tie ranks the older row higher.
+        // A person's total goes in front of the first row that scores less, so
+        // the table stays in order and a tie ranks the older row higher. The
+        // table is the people's: no computer's total enters it.
         std::vector<TableRow> table =
             expected_.file.table.value_or(std::vector<TableRow>(TableRows, EmptyRow));
         for (std::size_t i = 0; i < expected_.cards.size(); ++i) {
+            if (expected_.computers[i])
+                continue;
             const auto lower = std::find_if(table.begin(), table.end(), [&](const TableRow& row) {
                 return row.score < totals[i];
             });
@@ -1180,6 +1404,7 @@ private:
         expected_.rollCount = 0;
         expected_.canUndo = false;
         lastEntry_.reset();
+        computerReroll_.reset();
     }
 
     void NewPlayers() {
@@ -1197,17 +1422,44 @@ private:
         }
         expected_.cards.clear();
         expected_.captions.clear();
+        expected_.computers.clear();
         for (const std::string& name : *runner_->players) {
             expected_.cards.push_back(NewPlayerCard(name));
             expected_.captions << QString::fromStdString(name);
+            expected_.computers.push_back(false);
         }
         // The options were read from the file before the dialog opened.
         const FileState read = blocked_ ? FileState{} : expected_.file;
         expected_.rollSelected = !read.keepSelected;
         expected_.suggestions = read.suggestions;
         expected_.quickRoll = read.quickRoll;
+        expected_.opponents = {read.computerOpponents, read.computerStrength};
+        AddComputers(read.computerOpponents);
         BeginGame();
-        Trace(QString("-- %1 player(s)").arg(expected_.cards.size()));
+        Trace(QString("-- %1 player(s)%2")
+                  .arg(expected_.cards.size())
+                  .arg(read.computerOpponents > 0
+                           ? QString::fromStdString(", " + Described(expected_.opponents))
+                           : ""));
+    }
+
+    // The computers join after the people as "Computer", "Computer 2" and so
+    // on, passing over every name that is a player's already.
+    void AddComputers(int count) {
+        int number = 1;
+        for (int added = 0; added < count; ++added) {
+            QString name;
+            const auto taken = [this, &name](const TPlayerScores& card) {
+                return SamePlayer(QString::fromStdString(card.Name), name);
+            };
+            do {
+                name = number == 1 ? QString("Computer") : "Computer " + Number(number);
+                ++number;
+            } while (std::any_of(expected_.cards.begin(), expected_.cards.end(), taken));
+            expected_.cards.push_back(NewPlayerCard(name.toStdString()));
+            expected_.captions << name;
+            expected_.computers.push_back(true);
+        }
     }
 
     // Undo, when the game offers it, brings back the card, the caption and
@@ -1226,6 +1478,112 @@ private:
         expected_.undone = std::pair{entry.player, entry.cell};
         expected_.canUndo = false;
         expected_.diceShown = true;
+    }
+
+    // The computer's next step, taken at once: the step its strength makes of
+    // the state before it, and nothing at all outside a computer's turn. It
+    // first rolls; then, for each roll, it marks the dice as the mode says and
+    // rolls them at its next step, or it enters the roll, which asks nothing
+    // and cannot be taken back.
+    void DoComputerStep() {
+        const Observed& before = before_;
+        ComputerTurns& computers = window->Computers();
+        if (!ComputersTurn(before)) {
+            Trace(QString("#%1 computer step in no computer's turn").arg(action_));
+            computers.StepNow();
+            return;
+        }
+        const int turn = before.current;
+        if (before.rollCount == 0 || computerReroll_) {
+            // The first roll rolls all five dice.
+            const std::array<bool, DiceCount> rolls =
+                computerReroll_.value_or(std::array{true, true, true, true, true});
+            computerReroll_.reset();
+            Trace(QString("#%1 computer step: %2 rolls").arg(action_).arg(before.captions[turn]));
+            WatchRoll([&computers] { computers.StepNow(); });
+            ExpectRolled(rolls);
+            return;
+        }
+
+        const TPlayerScores& card = before.cards[Index(turn)];
+        const ExpertStep step =
+            ComputerStep(before.opponents.strength, card, before.faces, before.rollCount);
+        if (step.kind == ExpertStep::Reroll) {
+            QStringList rerolled;
+            for (int die = 0; die < DiceCount; ++die) {
+                const bool rerolls = step.reroll[Index(die)];
+                if (rerolls)
+                    rerolled << Number(die + 1);
+                expected_.marks[Index(die)] = rerolls == before.rollSelected;
+            }
+            Trace(QString("#%1 computer step: %2 marks to roll dice %3 again")
+                      .arg(action_)
+                      .arg(before.captions[turn], rerolled.join(' ')));
+            computers.StepNow();
+            computerReroll_ = step.reroll;
+            return;
+        }
+
+        const int cell = CellOf(step.category, step.column);
+        Trace(QString("#%1 computer step: %2 enters %3")
+                  .arg(action_)
+                  .arg(before.captions[turn], panel_->Cells()[Index(cell)]->objectName()));
+        computers.StepNow();
+        if (!card.IsEmpty(step.category, step.column)) {
+            Problem("the computer chose the filled cell " +
+                    panel_->Cells()[Index(cell)]->objectName().toStdString());
+            return;
+        }
+        ++computerEntries_;
+        ExpectDiceTaken();
+        expected_.canUndo = false;
+        // Its own card first, should a person be looking at another.
+        expected_.onView = turn;
+        Accept(turn, cell, WithEntry(card, step.category, step.column, before.faces));
+    }
+
+    // Options > Computer Opponents shows what the game holds; OK puts the
+    // choice in force for the next new players and stores both keys.
+    void DoOpponents() {
+        Trace(QString("#%1 Computer Opponents").arg(action_));
+        Trigger("ComputerOpponents1");
+        if (!opponentsShown_)
+            Problem("Options > Computer Opponents opened no dialog");
+        if (!runner_->opponents)
+            return;
+        const auto [count, strength] = *runner_->opponents;
+        expected_.opponents = {count, static_cast<Strength>(strength)};
+        if (blocked_) {
+            Expect(Kind::Error, WriteRefusal());
+            return;
+        }
+        expected_.file.computerOpponents = count;
+        expected_.file.computerStrength = static_cast<Strength>(strength);
+    }
+
+    void CheckOpponentsDialog(QDialog& dialog) {
+        opponentsShown_ = true;
+        const Opponents shown{
+            dialog.findChild<QSpinBox*>("OpponentCount")->value(),
+            static_cast<Strength>(
+                dialog.findChild<QComboBox*>("OpponentStrength")->currentIndex())};
+        if (shown != before_.opponents)
+            Problem("the Computer Opponents dialog opened on " + Described(shown) + ", not " +
+                    Described(before_.opponents));
+    }
+
+    // Options > Hint: what the expert would do, in a person's turn only.
+    void DoHint() {
+        const Observed& before = before_;
+        Trace(QString("#%1 Hint").arg(action_));
+        Trigger("Hint1");
+        if (!before.running || ComputersTurn(before))
+            return;
+        const int rolls = before.rollCount;
+        Expect(Kind::Hint, rolls == 0 ? RollFirstText()
+                                      : HintText(BestStep(before.cards[Index(before.current)],
+                                                          before.faces, rolls),
+                                                 before.faces, before.rollSelected));
     }
 
     // ---- looking ----
@@ -1257,13 +1615,17 @@ private:
 
         const Game& game = Model();
         const PlayerList& players = game.Players();
+        seen.phase = game.CurrentPhase();
         seen.running = game.Running();
         seen.current = game.CurrentPlayer();
         seen.onView = game.CardOnView();
         for (int p = 0; p < players.Count(); ++p) {
             seen.cards.push_back(players.Card(p));
             seen.captions << players.Caption(p);
+            seen.computers.push_back(players.IsComputer(p));
         }
+        seen.opponents = {game.ComputerOpponents(), game.ComputerStrength()};
+        seen.stepPending = window->Computers().Pending();
         const Rolling& dice = game.Dice();
         seen.rollCount = dice.RollCount();
         seen.canRoll = dice.CanRoll();
@@ -1382,10 +1744,14 @@ private:
                     std::to_string(now.onView) + " is on view");
         CheckGrid(now);
 
-        if (now.rollText != "&Roll #" + Number(now.buttonRoll) || now.rollEnabled != now.canRoll)
+        // The Roll button is the people's: in a computer's turn it stays disabled.
+        const bool computers = ComputersTurn(now);
+        if (now.rollText != "&Roll #" + Number(now.buttonRoll) ||
+            now.rollEnabled != (now.canRoll && !computers))
             Problem("the Roll button reads " + Quoted(now.rollText) + ", " +
                     (now.rollEnabled ? "enabled" : "disabled") + ", where the dice offer roll #" +
-                    std::to_string(now.buttonRoll) + (now.canRoll ? "" : " no more"));
+                    std::to_string(now.buttonRoll) + (now.canRoll ? "" : " no more") +
+                    (computers ? " in a computer's turn" : ""));
         if (now.undo != now.canUndo)
             Problem(std::string("Undo is ") + (now.undo ? "enabled" : "disabled") +
                     " while the game " + (now.canUndo ? "can" : "cannot") +
@@ -1460,6 +1826,9 @@ private:
             const std::string who = "player " + std::to_string(p) + " " + Quoted(wanted.Name);
             if (card.Name != wanted.Name)
                 Problem(who + ": the card is named " + Quoted(card.Name));
+            if (now.computers[p] != expected_.computers[p])
+                Problem(who + (now.computers[p] ? " is played by the computer"
+                                                : " is not played by the computer"));
             for (int cell = 0; cell < CellCount; ++cell) {
                 const Category category = CellCategory(cell);
                 const Column column = CellColumn(cell);
@@ -1548,6 +1917,17 @@ private:
         if (now.canUndo != expected_.canUndo)
             Problem(std::string("the last entry ") + (now.canUndo ? "can" : "cannot") +
                     " be taken back");
+
+        const bool computers = ComputersTurn(now);
+        if (now.running && now.phase != (computers ? Phase::ComputerTurn : Phase::Turn))
+            Problem(std::string("the game is not in the phase of ") +
+                    (computers ? "a computer's turn" : "a person's turn"));
+        if (now.stepPending != computers)
+            Problem(computers ? "no step of the computer waits for its moment"
+                              : "a computer's step waits outside a computer's turn");
+        if (now.opponents != expected_.opponents)
+            Problem("the game holds " + Described(now.opponents) + " for the next players, not " +
+                    Described(expected_.opponents));
     }
 
     void CheckDice(const Observed& now) {
@@ -1560,6 +1940,9 @@ private:
                 Problem(which + (now.marks[d] ? " is marked" : " is not marked"));
             if (now.faces[d] < 1 || now.faces[d] > 6)
                 Problem(which + " shows " + std::to_string(now.faces[d]));
+            if (expected_.faces && now.faces[d] != (*expected_.faces)[d])
+                Problem(which + " changed from " + std::to_string((*expected_.faces)[d]) + " to " +
+                        std::to_string(now.faces[d]) + " without a roll");
         }
     }
 
@@ -1610,6 +1993,16 @@ private:
                 Problem(std::string("the file holds ") + key + "=" + text.toStdString());
             *value = text == "1";
         }
+        bool number = false;
+        const QString opponents = KeyValue(options, "ComputerOpponents").value_or("0");
+        state.computerOpponents = opponents.toInt(&number);
+        if (!number || state.computerOpponents < 0 || state.computerOpponents >= MostPlayers)
+            Problem("the file holds ComputerOpponents=" + opponents.toStdString());
+        const QString strength = KeyValue(options, "ComputerStrength").value_or("2");
+        const int strong = strength.toInt(&number);
+        if (!number || strong < 0 || strong > static_cast<int>(Strength::Expert))
+            Problem("the file holds ComputerStrength=" + strength.toStdString());
+        state.computerStrength = static_cast<Strength>(strong);
 
         const auto keys = SectionKeys(file, HighScoreSection);
         if (keys.empty())
@@ -1667,6 +2060,11 @@ private:
               std::tuple{"QuickRoll", file_.quickRoll, wanted.quickRoll}})
             if (is != should)
                 Problem(std::string("the file holds ") + key + "=" + (is ? "1" : "0"));
+        if (file_.computerOpponents != wanted.computerOpponents ||
+            file_.computerStrength != wanted.computerStrength)
+            Problem("the file holds ComputerOpponents=" + std::to_string(file_.computerOpponents) +
+                    " and ComputerStrength=" +
+                    std::to_string(static_cast<int>(file_.computerStrength)));
 
         if (!file_.table || !wanted.table) {
             if (file_.table)
@@ -1720,6 +2118,10 @@ private:
     Observed before_;
     Expected expected_;
     std::optional<EntryRecord> lastEntry_;
+    // The dice a computer has marked to roll again; its next step rolls them.
+    std::optional<std::array<bool, DiceCount>> computerReroll_;
+    std::optional<HeldComputerSteps> heldSteps_;
+    bool opponentsShown_ = false;
     // The settings file as last read, and its bytes then.
     FileState file_;
     QByteArray checkedFile_ = "(never read)";
@@ -1737,6 +2139,8 @@ private:
     int regimeGames_ = 0;
     int gamesCompleted_ = 0;
     int entries_ = 0;
+    int computerEntries_ = 0;
+    int gamesWithComputers_ = 0;
     int bonusFivaros_ = 0;
     int ties_ = 0;
 
@@ -1774,6 +2178,26 @@ TEST_P(ThousandsOfActions, KeepEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomPlay, ThousandsOfActions, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// Computer players join the people from the first game on, one to three of
+// them at one of the strengths, and Options > Computer Opponents changes them
+// now and then.
+class WithComputerOpponents : public RandomPlayer,
+                              public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(WithComputerOpponents, KeepEveryInvariant) {
+    Play({GetParam(), ComputerActions, {}, 0, true});
+    if (HasFailure() || Shortened())
+        return;
+    EXPECT_EQ(ActionsDone(), ComputerActions);
+    // The run is biased towards finishing games, so every seed ends one with computers.
+    EXPECT_GE(GamesWithComputers(), 1) << "replay with: " << Replayed();
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomPlay, WithComputerOpponents, ::testing::Values(21u, 24u, 27u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -175,6 +175,35 @@ TEST_F(ComputerTurnsTest, AComputerSaysWhatItKeepsAndWhatItEnters) {
     }
 }
 
+TEST_F(ComputerTurnsTest, AModeSwitchedAfterItsMarksStillRollsTheDiceItChose) {
+    Start({"Ann"}, 1, Strength::Expert);
+    for (int turn = 0; turn < 39 && markings == 0; ++turn) {
+        PlayPersonsTurn();
+        computers.StepNow(); // its first roll
+        const ExpertStep step = ComputerStep(game.ComputerStrength(), game.Players().Card(1),
+                                             game.Dice().DiceValues(), 1);
+        if (step.kind == ExpertStep::Reroll) {
+            ++markings;
+            computers.StepNow(); // its marks
+            const DiceFaces faces = game.Dice().DiceValues();
+            game.ChooseRollSelected(!game.Dice().RollSelected());
+            boxes.Clear();
+            computers.StepNow(); // its roll
+            EXPECT_TRUE(boxes.shown.empty()) << boxes.Texts().join(' ').toStdString();
+            EXPECT_EQ(game.Dice().RollCount(), 2);
+            for (int die = 0; die < DiceCount; ++die) {
+                if (!step.reroll[static_cast<std::size_t>(die)]) {
+                    EXPECT_EQ(table.Face(die), faces[static_cast<std::size_t>(die)])
+                        << "die " << die << " was to stay";
+                }
+            }
+        }
+        for (int steps = 0; game.CurrentPlayer() == 1 && steps < 10; ++steps)
+            computers.StepNow();
+    }
+    EXPECT_GT(markings, 0);
+}
+
 TEST_F(ComputerTurnsTest, ComputersAreNamedAfterThePeopleWithNamesNoPersonHas) {
     Start({"computer", "Computer 2"}, 2, Strength::Medium);
     EXPECT_EQ(Captions(), (QStringList{"computer", "Computer 2", "Computer 3", "Computer 4"}));

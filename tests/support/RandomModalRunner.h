@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -182,7 +185,9 @@ private:
 // New Game: names typed and entered with Enter, sometimes Start Game with an
 // empty box or a name not yet entered, sometimes Esc or Cancel, whose question
 // the boxes answer; at most `maxPlayers` new names. High Scores: sometimes
-// Clear High Scores, then OK or Esc. The results and About: OK.
+// Clear High Scores, then OK or Esc. Computer Opponents: a number (mostly one
+// to three) and a strength, then mostly OK, else Cancel or Esc. The results
+// and About: OK.
 class RandomModalRunner : public ModalRunner {
 public:
     using Kind = RandomMessageBoxes::Kind;
@@ -199,6 +204,9 @@ public:
     int maxPlayers = MostPlayers;
     // The chance, per step of the New Game dialog, of pressing Esc or Cancel.
     double quitChance = 0.05;
+    // The people's seats the New Game dialog offers: it closes by itself once
+    // they are taken.
+    int seats = MostPlayers;
 
     // Set by every New Game dialog that closes to start a game: the names it
     // should have put on the tabs, as the game keeps them.
@@ -206,10 +214,14 @@ public:
     // The result dialogs shown, and whether a Clear was answered Yes.
     std::vector<Result> results;
     bool tableCleared = false;
+    // The computer opponents and their strength chosen with OK.
+    std::optional<std::pair<int, int>> opponents;
     int runs = 0;
 
     // Lets the test look at the High Scores dialog when it opens and after each Clear.
     std::function<void(QDialog&)> onHighScores;
+    // Lets the test look at the Computer Opponents dialog as it opens.
+    std::function<void(QDialog&)> onOpponents;
     // The error a write to the settings file would give now, if any.
     std::function<std::optional<QString>()> writeRefusal;
     std::function<void(const QString&)> trace;
@@ -219,6 +231,7 @@ public:
         players.reset();
         results.clear();
         tableCleared = false;
+        opponents.reset();
     }
 
     int Run(QDialog& dialog) override {
@@ -233,6 +246,8 @@ public:
             WorkHighScores(dialog);
         else if (name == "frmWinner" || name == "frmTie")
             WorkResult(dialog);
+        else if (name == "frmOpponents")
+            WorkOpponents(dialog);
         else if (name == "frmAbout")
             Click(dialog, "BitBtn1");
         else
@@ -356,7 +371,7 @@ private:
                            : std::vector<std::pair<Kind, QString>>{},
                     "Enter on a name");
                 checkTabs("Enter on a name");
-                if (entered.size() == MostPlayers)
+                if (static_cast<int>(entered.size()) == seats)
                     break;
                 if (!edit->text().isEmpty())
                     ADD_FAILURE() << "the name box was not emptied after Enter";
@@ -441,6 +456,43 @@ private:
         } else {
             Say("Esc");
             QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+    }
+
+    void WorkOpponents(QDialog& dialog) {
+        auto* count = dialog.findChild<QSpinBox*>("OpponentCount");
+        auto* strength = dialog.findChild<QComboBox*>("OpponentStrength");
+        auto* buttons = dialog.findChild<QDialogButtonBox*>("Buttons");
+        if (!count || !strength || !buttons) {
+            ADD_FAILURE() << "the Computer Opponents dialog lacks its number, strength or buttons";
+            dialog.reject();
+            return;
+        }
+        if (onOpponents)
+            onOpponents(dialog);
+        // Mostly few, so that games with them still come to their end.
+        const int chosen = random_.Chance(0.15)   ? 0
+                           : random_.Chance(0.85) ? random_.Between(1, 3)
+                                                  : random_.Between(4, MostPlayers - 1);
+        const int strong = random_.Below(strength->count());
+        count->setValue(chosen);
+        strength->setCurrentIndex(strong);
+        switch (random_.Weighted({7, 2, 1})) {
+        case 0:
+            Say(QString("%1 computer opponent(s), %2, OK")
+                    .arg(chosen)
+                    .arg(strength->currentText()));
+            opponents = std::pair{chosen, strong};
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            break;
+        case 1:
+            Say("Cancel");
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            break;
+        default:
+            Say("Esc");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
         }
     }
 
