@@ -91,7 +91,8 @@ public:
     void ChooseRollSelected(bool rollSelected);
     void ToggleSuggestions();
     void ToggleQuickRoll();
-    // Options > Computer Opponents: stored at once, in force from the next new players.
+    // Options > Computer Opponents: stored at once. The strength is in force
+    // at once, for the computers playing too; the number from the next new players.
     void SetComputerOpponents(int count, Strength strength);
 
     // The window is to close: true when it may now. A roll runs to its end
