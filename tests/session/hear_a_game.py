@@ -7,7 +7,7 @@ first player's name is Arabic."""
 
 import re
 
-from orca import DIRECTIONAL_ISOLATES, check, keys, main, type_text
+from orca import DIRECTIONAL_ISOLATES, check, keys, main
 
 ARABIC_NAME = "\u0645\u062d\u0645\u062f"
 
@@ -79,7 +79,7 @@ def play(orca, language):
     orca.wait_said(mark, texts["name box"], "the focus in the name box")
     for number, name in enumerate((ARABIC_NAME, "Ann"), start=1):
         mark = orca.mark()
-        type_text(name)
+        orca.type_into_box(name)
         keys("Return")
         orca.wait_said(mark, notification(texts["added"].format(name=re.escape(name),
                                                                 number=number)))

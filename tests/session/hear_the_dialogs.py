@@ -3,7 +3,7 @@ keyboard with Orca running and checked by what Orca says: a row of the table
 with its rank, name, score and date; the game's title and version; the
 manual's text by its name, and a link in it as a link."""
 
-from orca import keys, main, type_text
+from orca import keys, main
 
 SETTINGS = """[Top10]
 Name1=Ann
@@ -49,7 +49,7 @@ def play(orca, language):
     texts = TEXTS[language[:2]]
     orca.wait_said(0, texts["name box"], "the focus in the name box")
     mark = orca.mark()
-    type_text("Ann")
+    orca.type_into_box("Ann")
     keys("Return")
     orca.wait_said(mark, texts["added"])
     mark = orca.mark()

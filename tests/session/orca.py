@@ -114,6 +114,11 @@ class Orca:
                     process.wait(TIMEOUT)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        # FIVARO_SPEECH_LOG=path keeps what Orca said, one utterance a line.
+        kept = os.environ.get("FIVARO_SPEECH_LOG")
+        if kept:
+            with open(kept, "a", encoding="utf-8") as file:
+                file.writelines(f"{utterance}\n" for utterance in self.spoken())
         self._folder.cleanup()
 
     def _text(self):
@@ -161,6 +166,25 @@ class Orca:
                     return match
             return None
         return self.wait_for(probe, what or f"Orca to say {pattern!r}")
+
+    def type_into_box(self, text, attempts=3):
+        """Types text into the focused text box as a player does, letter by
+        letter. Under load the X server now and then loses a letter that is not
+        on the keyboard's map (xdotool maps each one in for its key press);
+        Orca echoes every letter the box takes, so a lost one is seen and the
+        box typed afresh."""
+        letters = [letter for letter in text]
+        for _ in range(attempts):
+            mark = self.mark()
+            type_text(text)
+            try:
+                self.wait_for(lambda: [said.strip() for said in self.spoken_since(mark)
+                                       if len(said.strip()) == 1][-len(letters):] == letters,
+                              f"Orca to echo {text!r}", timeout=5)
+                return
+            except Failure:
+                keys("ctrl+a", "BackSpace")
+        raise Failure(f"the box never took {text!r}")
 
     def said_after(self, mark, pattern):
         """What Orca said after the last utterance since mark matching pattern."""
