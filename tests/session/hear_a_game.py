@@ -14,6 +14,7 @@ ARABIC_NAME = "\u0645\u062d\u0645\u062f"
 TEXTS = {
     "en": {
         "name box": r"Player Name: text\.",
+        "dialog": r"Begin a New Game\.\.\. .*",
         "added": "{name} is player {number}",
         "start": "alt+s",
         "roll": "alt+r",
@@ -26,6 +27,7 @@ TEXTS = {
     },
     "de": {
         "name box": r"Spielername: \S+\.",
+        "dialog": r"Ein neues Spiel beginnen\.\.\. .*",
         "added": "{name} ist Spieler {number}",
         "start": "alt+s",
         "roll": "alt+w",
@@ -83,6 +85,9 @@ def play(orca, language):
         keys("Return")
         orca.wait_said(mark, notification(texts["added"].format(name=re.escape(name),
                                                                 number=number)))
+        # Told at once, not after the whole dialog read again.
+        again = [said for said in orca.spoken_since(mark) if re.fullmatch(texts["dialog"], said)]
+        check(not again, f"the dialog was read again before the player: {again}")
 
     mark = orca.mark()
     keys(texts["start"])
