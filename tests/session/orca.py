@@ -170,21 +170,33 @@ class Orca:
     def type_into_box(self, text, attempts=3):
         """Types text into the focused text box as a player does, letter by
         letter. Under load the X server now and then loses a letter that is not
-        on the keyboard's map (xdotool maps each one in for its key press);
-        Orca echoes every letter the box takes, so a lost one is seen and the
-        box typed afresh."""
-        letters = [letter for letter in text]
-        for _ in range(attempts):
-            mark = self.mark()
-            type_text(text)
-            try:
-                self.wait_for(lambda: [said.strip() for said in self.spoken_since(mark)
-                                       if len(said.strip()) == 1][-len(letters):] == letters,
-                              f"Orca to echo {text!r}", timeout=5)
-                return
-            except Failure:
-                keys("ctrl+a", "BackSpace")
-        raise Failure(f"the box never took {text!r}")
+        on the keyboard's map (xdotool maps each one in for its key press), or
+        takes another; Orca echoes every letter the box takes, so such a letter
+        is seen, taken back and typed again."""
+        for letter in text:
+            for _ in range(attempts):
+                mark = self.mark()
+                type_text(letter)
+                try:
+                    echoed = self.wait_for(
+                        lambda: [said.strip() for said in self.spoken_since(mark)
+                                 if len(said.strip()) == 1],
+                        f"Orca to echo {letter!r}", timeout=3)
+                except Failure:
+                    continue
+                if echoed == [letter]:
+                    break
+                keys("BackSpace")
+            else:
+                raise Failure(f"the box never took {letter!r} of {text!r}")
+
+    def choose(self, menu, opened, item):
+        """Opens a menu by its key, waits until Orca says the item it opened
+        on (a pattern), then chooses an item by its key."""
+        mark = self.mark()
+        keys(menu)
+        self.wait_said(mark, opened, f"the menu {menu} open")
+        keys(item)
 
     def said_after(self, mark, pattern):
         """What Orca said after the last utterance since mark matching pattern."""
