@@ -154,7 +154,7 @@ class Orca:
                 raise Failure(f"timed out waiting for {what}")
             time.sleep(0.05)
 
-    def wait_said(self, mark, pattern, what=None):
+    def wait_said(self, mark, pattern, what=None, timeout=TIMEOUT):
         """Waits until Orca has said something that matches pattern (a regular
         expression, matched in full) since mark; returns its match."""
         expression = re.compile(pattern)
@@ -165,7 +165,7 @@ class Orca:
                 if match:
                     return match
             return None
-        return self.wait_for(probe, what or f"Orca to say {pattern!r}")
+        return self.wait_for(probe, what or f"Orca to say {pattern!r}", timeout)
 
     def type_into_box(self, text, attempts=3):
         """Types text into the focused text box as a player does, letter by
@@ -190,13 +190,22 @@ class Orca:
             else:
                 raise Failure(f"the box never took {letter!r} of {text!r}")
 
-    def choose(self, menu, opened, item):
+    def choose(self, menu, opened, item, attempts=3):
         """Opens a menu by its key, waits until Orca says the item it opened
-        on (a pattern), then chooses an item by its key."""
-        mark = self.mark()
-        keys(menu)
-        self.wait_said(mark, opened, f"the menu {menu} open")
-        keys(item)
+        on (a pattern), then chooses an item by its key. A loaded machine now
+        and then loses the menu's key, as it loses letters: the menu is then
+        opened again."""
+        for _ in range(attempts):
+            mark = self.mark()
+            keys(menu)
+            try:
+                self.wait_said(mark, opened, f"the menu {menu} open", timeout=5)
+            except Failure:
+                keys("Escape")
+                continue
+            keys(item)
+            return
+        raise Failure(f"the menu {menu} never opened")
 
     def said_after(self, mark, pattern):
         """What Orca said after the last utterance since mark matching pattern."""

@@ -23,13 +23,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks the display and writes its number once it accepts clients. With
-# many servers starting at once, now and then a display it reported cannot be
-# opened a moment later: each server is taken only once a client has opened
-# its display, and another is started otherwise.
+# Xvfb picks the display and writes its number once it accepts clients; a
+# server is taken only once a client has opened its display, and another is
+# started otherwise. It never resets: by default a server starts afresh when
+# its last client leaves, and a client connecting meanwhile, the window
+# manager after that first look, is refused.
 start_xvfb() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
