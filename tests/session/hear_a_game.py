@@ -17,7 +17,6 @@ TEXTS = {
         "dialog": r"Begin a New Game\.\.\. .*",
         "added": "{name} is player {number}",
         "start": "alt+s",
-        "roll": "alt+r",
         "roll button": r"Roll #1 push button\.",
         "current": "Current player: {name}",
         "dice": r"Dice: [1-6], [1-6], [1-6], [1-6], [1-6]",
@@ -30,7 +29,6 @@ TEXTS = {
         "dialog": r"Ein neues Spiel beginnen\.\.\. .*",
         "added": "{name} ist Spieler {number}",
         "start": "alt+s",
-        "roll": "alt+w",
         "roll button": r"Wurf 1 \S+ \S+\.",
         "current": "Am Zug: {name}",
         "dice": r"Würfel: [1-6], [1-6], [1-6], [1-6], [1-6]",
@@ -47,8 +45,9 @@ def notification(pattern):
 
 
 def hear_roll(orca, texts):
+    """Space on the Roll button, which has the focus as each turn begins."""
     mark = orca.mark()
-    keys(texts["roll"])
+    keys("space")
     orca.wait_said(mark, notification(texts["dice"]), "the faces")
     # The Roll button keeps the focus: Orca never hears it move into the card.
     moves = [said for said in orca.spoken_since(mark) if re.fullmatch(texts["cell"], said)]
