@@ -1,6 +1,7 @@
 #include "base/Spoken.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QStringList>
 #include <QWidget>
@@ -21,10 +22,23 @@ constexpr char AnnouncementProperty[] = "fivaroAnnouncement";
 // turns over a few of them, more than ever come in one go.
 constexpr std::size_t NotificationCount = 6;
 
+// A notification stands beside the windows, as the desktop's own do: one
+// inside a dialog would be read after the whole dialog, as if the player had
+// just come to it.
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* note)
+        : QAccessibleWidget(note, QAccessible::Notification) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 QAccessibleInterface* NotificationFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || !object->property(AnnouncementProperty).isValid())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return new NotificationAccessible(static_cast<QWidget*>(object));
 }
 
 // The notifications of one window, owned by it: invisible widgets of one pixel

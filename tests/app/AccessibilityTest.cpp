@@ -249,6 +249,31 @@ TEST_F(Accessibility, OnlyTheFocusedControlClaimsTheFocusAndTabsReadWithoutDirec
     EXPECT_EQ(tabs.focusChild(), second);
 }
 
+TEST_F(Accessibility, HiddenDiceAndFilledCellsSayWhatTheyAre) {
+    const std::string howToScore = "Double-click, or press Enter or Space, to score the dice here";
+    const auto expectNotRolled = [&] {
+        EXPECT_EQ(SpokenName("pnlTable"), "Dice: not rolled yet");
+        for (int number = 1; number <= 5; ++number)
+            EXPECT_EQ(Spoken(Die(number)), "Die " + std::to_string(number) + ", not rolled yet");
+    };
+    StartGameWith({"Ann", "Bob"});
+    {
+        SCOPED_TRACE("before the first roll");
+        expectNotRolled();
+    }
+    Roll();
+    EXPECT_EQ(Spoken(Die(1)), "Die 1, showing " + std::to_string(Die(1).Value()));
+    boxes.Answer(true);
+    DoubleClick("Chance1");
+    {
+        SCOPED_TRACE("the turn passed");
+        expectNotRolled();
+    }
+    SelectTab(0);
+    EXPECT_EQ(Spoken(Cell("Chance1"), QAccessible::Description), "");
+    EXPECT_EQ(Spoken(Cell("Chance2"), QAccessible::Description), howToScore);
+}
+
 TEST_F(Accessibility, TheDiceSayTheirPlaceTheirFaceAndTheirMark) {
     struct Moment {
         const char* what;

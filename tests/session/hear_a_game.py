@@ -7,16 +7,16 @@ first player's name is Arabic."""
 
 import re
 
-from orca import DIRECTIONAL_ISOLATES, check, keys, main, type_text
+from orca import DIRECTIONAL_ISOLATES, check, keys, main
 
 ARABIC_NAME = "\u0645\u062d\u0645\u062f"
 
 TEXTS = {
     "en": {
         "name box": r"Player Name: text\.",
+        "dialog": r"Begin a New Game\.\.\. .*",
         "added": "{name} is player {number}",
         "start": "alt+s",
-        "roll": "alt+r",
         "roll button": r"Roll #1 push button\.",
         "current": "Current player: {name}",
         "dice": r"Dice: [1-6], [1-6], [1-6], [1-6], [1-6]",
@@ -26,9 +26,9 @@ TEXTS = {
     },
     "de": {
         "name box": r"Spielername: \S+\.",
+        "dialog": r"Ein neues Spiel beginnen\.\.\. .*",
         "added": "{name} ist Spieler {number}",
         "start": "alt+s",
-        "roll": "alt+w",
         "roll button": r"Wurf 1 \S+ \S+\.",
         "current": "Am Zug: {name}",
         "dice": r"Würfel: [1-6], [1-6], [1-6], [1-6], [1-6]",
@@ -45,8 +45,9 @@ def notification(pattern):
 
 
 def hear_roll(orca, texts):
+    """Space on the Roll button, which has the focus as each turn begins."""
     mark = orca.mark()
-    keys(texts["roll"])
+    keys("space")
     orca.wait_said(mark, notification(texts["dice"]), "the faces")
     # The Roll button keeps the focus: Orca never hears it move into the card.
     moves = [said for said in orca.spoken_since(mark) if re.fullmatch(texts["cell"], said)]
@@ -79,10 +80,13 @@ def play(orca, language):
     orca.wait_said(mark, texts["name box"], "the focus in the name box")
     for number, name in enumerate((ARABIC_NAME, "Ann"), start=1):
         mark = orca.mark()
-        type_text(name)
+        orca.type_into_box(name)
         keys("Return")
         orca.wait_said(mark, notification(texts["added"].format(name=re.escape(name),
                                                                 number=number)))
+        # Told at once, not after the whole dialog read again.
+        again = [said for said in orca.spoken_since(mark) if re.fullmatch(texts["dialog"], said)]
+        check(not again, f"the dialog was read again before the player: {again}")
 
     mark = orca.mark()
     keys(texts["start"])

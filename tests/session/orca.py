@@ -114,6 +114,11 @@ class Orca:
                     process.wait(TIMEOUT)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        # FIVARO_SPEECH_LOG=path keeps what Orca said, one utterance a line.
+        kept = os.environ.get("FIVARO_SPEECH_LOG")
+        if kept:
+            with open(kept, "a", encoding="utf-8") as file:
+                file.writelines(f"{utterance}\n" for utterance in self.spoken())
         self._folder.cleanup()
 
     def _text(self):
@@ -149,7 +154,7 @@ class Orca:
                 raise Failure(f"timed out waiting for {what}")
             time.sleep(0.05)
 
-    def wait_said(self, mark, pattern, what=None):
+    def wait_said(self, mark, pattern, what=None, timeout=TIMEOUT):
         """Waits until Orca has said something that matches pattern (a regular
         expression, matched in full) since mark; returns its match."""
         expression = re.compile(pattern)
@@ -160,7 +165,47 @@ class Orca:
                 if match:
                     return match
             return None
-        return self.wait_for(probe, what or f"Orca to say {pattern!r}")
+        return self.wait_for(probe, what or f"Orca to say {pattern!r}", timeout)
+
+    def type_into_box(self, text, attempts=3):
+        """Types text into the focused text box as a player does, letter by
+        letter. Under load the X server now and then loses a letter that is not
+        on the keyboard's map (xdotool maps each one in for its key press), or
+        takes another; Orca echoes every letter the box takes, so such a letter
+        is seen, taken back and typed again."""
+        for letter in text:
+            for _ in range(attempts):
+                mark = self.mark()
+                type_text(letter)
+                try:
+                    echoed = self.wait_for(
+                        lambda: [said.strip() for said in self.spoken_since(mark)
+                                 if len(said.strip()) == 1],
+                        f"Orca to echo {letter!r}", timeout=3)
+                except Failure:
+                    continue
+                if echoed == [letter]:
+                    break
+                keys("BackSpace")
+            else:
+                raise Failure(f"the box never took {letter!r} of {text!r}")
+
+    def choose(self, menu, opened, item, attempts=3):
+        """Opens a menu by its key, waits until Orca says the item it opened
+        on (a pattern), then chooses an item by its key. A loaded machine now
+        and then loses the menu's key, as it loses letters: the menu is then
+        opened again."""
+        for _ in range(attempts):
+            mark = self.mark()
+            keys(menu)
+            try:
+                self.wait_said(mark, opened, f"the menu {menu} open", timeout=5)
+            except Failure:
+                keys("Escape")
+                continue
+            keys(item)
+            return
+        raise Failure(f"the menu {menu} never opened")
 
     def said_after(self, mark, pattern):
         """What Orca said after the last utterance since mark matching pattern."""

@@ -23,28 +23,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks the display and writes its number once it accepts clients. It
-# must not reset when its last client leaves: the probes below come and go.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.05
+# Xvfb picks the display and writes its number once it accepts clients; a
+# server is taken only once a client has opened its display, and another is
+# started otherwise. It never resets: by default a server starts afresh when
+# its last client leaves, and a client connecting meanwhile, the window
+# manager after that first look, is refused.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || return 1
+    for _ in $(seq 100); do
+        xdpyinfo -display ":$(head -n 1 "$work/display")" >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+for attempt in 1 2 3 4 5; do
+    start_xvfb && break
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    xvfb=""
+    [ "$attempt" -lt 5 ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 export DISPLAY=":$(head -n 1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# On a loaded machine the first connection may still be refused: wait until
-# the screen answers.
-for _ in $(seq 200); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
 
 if [ -n "$manager" ]; then
     # The manager is in charge once it names the desktops; one that could not
