@@ -18,16 +18,13 @@ const QString HelpTopic = "Contents";
 } // namespace
 
 StoredOptions TfrmFivaro::ReadOptions() {
-    const QString suggestions = "Suggestions";
-    const QString keepSelected = "KeepSelected";
-    const QString quickRoll = "QuickRoll";
-    const QString opponents = "ComputerOpponents";
-    const QString strength = "ComputerStrength";
+    using namespace option_keys;
     const SectionValues options = services_.settings.ReadOptions(
-        {suggestions, keepSelected, quickRoll, opponents, strength});
-    return {options.ReadInt(suggestions, 0), options.ReadInt(keepSelected, 0),
-            options.ReadInt(quickRoll, 0), options.ReadInt(opponents, 0),
-            options.ReadInt(strength, static_cast<std::int16_t>(Strength::Expert))};
+        {Suggestions, KeepSelected, QuickRoll, ComputerOpponents, ComputerStrength});
+    // Without a stored strength the computers play as well as they can.
+    return {options.ReadInt(Suggestions, 0), options.ReadInt(KeepSelected, 0),
+            options.ReadInt(QuickRoll, 0), options.ReadInt(ComputerOpponents, 0),
+            options.ReadInt(ComputerStrength, static_cast<std::int16_t>(Strength::Expert))};
 }
 
 std::optional<QString> TfrmFivaro::WriteOptions(const OptionValues& values) {

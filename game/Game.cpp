@@ -9,11 +9,6 @@
 namespace fivaro {
 namespace {
 
-const QString SuggestionsKey = "Suggestions";
-const QString KeepSelectedKey = "KeepSelected";
-const QString QuickRollKey = "QuickRoll";
-const QString ComputerOpponentsKey = "ComputerOpponents";
-const QString ComputerStrengthKey = "ComputerStrength";
 constexpr int MaxComputerOpponents = MaxPlayers - 1;
 
 // How a strength is stored: its place in the order Easy, Medium, Expert. A
@@ -170,8 +165,8 @@ void Game::ApplyOptions(const StoredOptions& options) {
     emit OptionsChanged();
 }
 
-void Game::WriteOption(const QString& key, std::int16_t value) {
-    if (auto error = host_.WriteOptions({{key, value}}))
+void Game::WriteOptions(const OptionValues& values) {
+    if (auto error = host_.WriteOptions(values))
         questions_.Error(*error);
 }
 
@@ -181,10 +176,8 @@ void Game::SetComputerOpponents(int count, Strength strength) {
     computerOpponents_ = count;
     computerStrength_ = strength;
     emit OptionsChanged();
-    const OptionValues values{{ComputerOpponentsKey, static_cast<std::int16_t>(count)},
-                              {ComputerStrengthKey, static_cast<std::int16_t>(strength)}};
-    if (auto error = host_.WriteOptions(values))
-        questions_.Error(*error);
+    WriteOptions({{option_keys::ComputerOpponents, static_cast<std::int16_t>(count)},
+                  {option_keys::ComputerStrength, static_cast<std::int16_t>(strength)}});
 }
 
 void Game::ChooseRollSelected(bool rollSelected) {
@@ -196,7 +189,7 @@ void Game::ChooseRollSelected(bool rollSelected) {
     modeChecked_ = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
     rolling_.SetRollSelected(rollSelected);
     emit OptionsChanged();
-    WriteOption(KeepSelectedKey, rollSelected ? 0 : 1);
+    WriteOptions({{option_keys::KeepSelected, rollSelected ? 0 : 1}});
 }
 
 void Game::ToggleSuggestions() {
@@ -210,7 +203,7 @@ void Game::ToggleSuggestions() {
         ShowScoringSuggestions();
     else
         ClearScoringSuggestions();
-    WriteOption(SuggestionsKey, suggestionsOn_ ? 1 : 0);
+    WriteOptions({{option_keys::Suggestions, suggestionsOn_ ? 1 : 0}});
 }
 
 void Game::ToggleQuickRoll() {
@@ -220,7 +213,7 @@ void Game::ToggleQuickRoll() {
     }
     rolling_.SetQuickRoll(!QuickRoll());
     emit OptionsChanged();
-    WriteOption(QuickRollKey, QuickRoll() ? 1 : 0);
+    WriteOptions({{option_keys::QuickRoll, QuickRoll() ? 1 : 0}});
 }
 
 void Game::StartGame() {

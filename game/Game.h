@@ -99,11 +99,6 @@ public:
     // first and the window closes then; while a box is open it stays.
     bool RequestClose();
 
-    // Who won or tied; meaningful once the last entry is made.
-    GameResult Result() const;
-    // What the expert would do now; only after a roll of a game in progress.
-    ExpertAdvice Advice() const;
-
 signals:
     void RollButtonChanged(int roll, bool enabled);
     void UndoAvailableChanged(bool available);
@@ -128,7 +123,7 @@ signals:
 
 private:
     void ApplyOptions(const StoredOptions& options);
-    void WriteOption(const QString& key, std::int16_t value);
+    void WriteOptions(const OptionValues& values);
     void AddComputers();
     void StartGame();
     void BeginTurn();
@@ -141,6 +136,10 @@ private:
     void EndTurn();
     void FinishGame();
     void ResetCards();
+    // Who won or tied; meaningful once the last entry is made.
+    GameResult Result() const;
+    // What the expert would do now; only after a roll of a game in progress.
+    ExpertAdvice Advice() const;
 
     PlayerList players_;
     Rolling rolling_;

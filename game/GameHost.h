@@ -12,6 +12,15 @@
 
 namespace fivaro {
 
+// The options' keys in the settings file's "Options" section.
+namespace option_keys {
+inline const QString Suggestions = "Suggestions";
+inline const QString KeepSelected = "KeepSelected";
+inline const QString QuickRoll = "QuickRoll";
+inline const QString ComputerOpponents = "ComputerOpponents";
+inline const QString ComputerStrength = "ComputerStrength";
+} // namespace option_keys
+
 // The options as the settings file holds them, each read with default 0.
 struct StoredOptions {
     std::int16_t suggestions = 0;

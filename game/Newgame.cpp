@@ -174,7 +174,6 @@ void TfrmNewGame::PlayerNameKeyUp(const QKeyEvent& event) {
 }
 
 void TfrmNewGame::CloseToStartGame() {
-    emit GameStarting();
     accept();
 }
 

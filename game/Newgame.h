@@ -19,8 +19,7 @@ class TfrmNewGame : public QDialog {
     Q_OBJECT
 public:
     // Takes at most `seats` people: the computer players fill the other seats.
-    TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent,
-                int seats = MaxPlayers);
+    TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* parent, int seats = MaxPlayers);
 
     void AddNewPlayer();
     void StartGameBtnClick();
@@ -29,10 +28,6 @@ public:
     // Esc and closing the window from outside end up here; they must ask the
     // quit question just as the Cancel button does.
     void reject() override;
-
-signals:
-    // Emitted whenever the dialog is about to close to start a game.
-    void GameStarting();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

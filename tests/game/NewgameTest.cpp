@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 
@@ -34,7 +33,6 @@ protected:
     PlayerTabs view{tabs, players};
     fivaro::testing::ScriptedMessageBoxes boxes;
     TfrmNewGame dialog{players, boxes, nullptr};
-    QSignalSpy starting{&dialog, &TfrmNewGame::GameStarting};
 
     void SetUp() override {
         dialog.show();
@@ -71,9 +69,7 @@ protected:
         return captions;
     }
     bool Open() const { return dialog.isVisible(); }
-    bool StartedTheGame() const {
-        return !Open() && dialog.result() == QDialog::Accepted && starting.count() == 1;
-    }
+    bool StartedTheGame() const { return !Open() && dialog.result() == QDialog::Accepted; }
 };
 
 } // namespace
@@ -160,7 +156,7 @@ TEST_F(NewgameDialog, EnterAddsTheNameAtTheRightEndAndReadiesTheBox) {
     EXPECT_EQ(QApplication::focusWidget(), &NameBox());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(Open()) << "Enter must not press a button as well";
-    EXPECT_EQ(starting.count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(NewgameDialog, ANameDifferingOnlyInTheCaseOfAToZIsRefused) {
@@ -202,7 +198,7 @@ TEST_F(NewgameDialog, StartGameWithNobodyAsksForAName) {
     EXPECT_EQ(boxes.shown[0].kind, Kind::Error);
     EXPECT_EQ(boxes.shown[0].text, NoPlayersText);
     EXPECT_TRUE(Open());
-    EXPECT_EQ(starting.count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(NewgameDialog, TheHelpButtonDoesNothing) {
@@ -278,7 +274,7 @@ TEST_P(QuitQuestion, NoKeepsEverythingAndYesCancels) {
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_FALSE(Open());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(starting.count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
