@@ -1,11 +1,12 @@
-// The three strengths of the computer players (expert/ComputerPlayers.h) over
-// the same seeded games:
+// The three strengths of the computer players (expert/ComputerPlayers.h), and
+// "Columns", the expert without its learned correction (its columns valued
+// apart, as the expert played before it learned), over the same seeded games:
 //   - one-player games: the grand total's mean, spread and percentiles, the
 //     upper bonuses and bonus Fivaros per game, and the processor time of each
 //     decision;
 //   - the expert's expected final score against what its games reach, at every
 //     stage of the game, and how often a game ends within the range shown;
-//   - two-player games between each pair of strengths: each seed is played
+//   - two-player games between each pair of them: each seed is played
 //     twice, once with each player first, both drawing their faces from the
 //     one generator of the game as players at one table do.
 // Game g rolls from FaceGenerator(first seed + g), so the figures repeat
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "ExpertGames.h"
 #include "expert/ComputerPlayers.h"
 #include "expert/SharedColumnValues.h"
 #include "rules/CategoryScoring.h"
@@ -43,18 +45,42 @@
 namespace fivaro::bench {
 namespace {
 
-constexpr std::array<Strength, 3> Strengths{Strength::Easy, Strength::Medium, Strength::Expert};
+// Who plays: the three strengths of computer player, and the expert as it
+// was before it learned what the columns valued apart miss, to measure that by.
+struct Contender {
+    const char* name;
+    std::function<ExpertStep(const TPlayerScores&, const DiceFaces&, int)> step;
+    bool isExpert = false;
+};
 
-const char* Name(Strength strength) {
-    switch (strength) {
-    case Strength::Easy:
-        return "Easy";
-    case Strength::Medium:
-        return "Medium";
-    case Strength::Expert:
-        break;
-    }
-    return "Expert";
+ExpertStep ColumnsAloneStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+    static const ColumnsValuation columns;
+    static const ExpertEngine engine(columns);
+    return engine.BestStep(card, dice, rollsMade).best;
+}
+
+const std::array<Contender, 4>& Contenders() {
+    static const std::array<Contender, 4> contenders{{
+        {"Easy",
+         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+             return ComputerStep(Strength::Easy, card, dice, rollsMade);
+         }},
+        {"Medium",
+         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+             return ComputerStep(Strength::Medium, card, dice, rollsMade);
+         }},
+        {"Expert",
+         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+             return ComputerStep(Strength::Expert, card, dice, rollsMade);
+         },
+         true},
+        {"Columns", ColumnsAloneStep},
+    }};
+    return contenders;
+}
+
+const Contender& TheExpert() {
+    return Contenders()[2];
 }
 
 // The processor time of the calling thread, so that a decision is timed as
@@ -76,10 +102,10 @@ struct Shown {
 using ShownByStage = std::array<std::array<Shown, RollsPerTurn>, CellsPerCard>;
 using SeenByStage = std::array<std::array<bool, RollsPerTurn>, CellsPerCard>;
 
-// A player of one strength; the expert also tells what it showed at each
-// stage and the time of its decisions, when asked for.
+// A contender at play; the expert also tells what it showed at each stage,
+// and any of them the time of its decisions, when asked for.
 struct Player {
-    Strength strength;
+    const Contender& who;
     std::vector<float>* microseconds = nullptr;
     ShownByStage* shown = nullptr;
     SeenByStage* seen = nullptr;
@@ -99,35 +125,13 @@ struct Player {
             (*shown)[f][r] = {step.expectedFinal, advice.likelyLow, advice.likelyHigh};
             (*seen)[f][r] = true;
         } else {
-            step = ComputerStep(strength, card, dice, rollsMade);
+            step = who.step(card, dice, rollsMade);
         }
         if (microseconds)
             microseconds->push_back(static_cast<float>((ThreadSeconds() - start) * 1e6));
         return step;
     }
 };
-
-// One turn: rolls until the player enters, then enters.
-void PlayTurn(const Player& player, TPlayerScores& card, FaceGenerator& faces) {
-    DiceFaces dice{};
-    for (int& die : dice)
-        die = faces.NextFace();
-    for (int rollsMade = 1;; ++rollsMade) {
-        const ExpertStep step = player.Decide(card, dice, rollsMade);
-        if (step.kind == ExpertStep::Reroll) {
-            if (rollsMade >= RollsPerTurn)
-                throw std::logic_error("a fourth roll was asked for");
-            for (int i = 0; i < DiceCount; ++i)
-                if (step.reroll[i])
-                    dice[i] = faces.NextFace();
-            continue;
-        }
-        if (!card.IsEmpty(step.category, step.column))
-            throw std::logic_error("an entry into a filled cell");
-        EnterRoll(card, step.category, step.column, dice);
-        return;
-    }
-}
 
 struct GameOutcome {
     int grandTotal = 0;
@@ -148,31 +152,6 @@ GameOutcome Outcome(TPlayerScores& card) {
     return outcome;
 }
 
-// Runs work(g, thread) for g from 0 to count - 1 on `threads` threads; the
-// first error stops them all and is thrown again.
-void ForEachGame(int count, int threads, const std::function<void(int, int)>& work) {
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex failureLock;
-    std::string failure;
-    std::vector<std::thread> workers;
-    for (int w = 0; w < threads; ++w)
-        workers.emplace_back([&, w] {
-            try {
-                for (int g = next++; g < count && !failed; g = next++)
-                    work(g, w);
-            } catch (const std::exception& error) {
-                const std::lock_guard lock(failureLock);
-                if (!failed.exchange(true))
-                    failure = error.what();
-            }
-        });
-    for (std::thread& worker : workers)
-        worker.join();
-    if (failed)
-        throw std::runtime_error(failure);
-}
-
 struct Settings {
     int games = 100000;
     int matches = 0;
@@ -181,8 +160,9 @@ struct Settings {
     bool spreads = false;
 };
 
-// The one-player games of one strength.
-struct StrengthRun {
+// The one-player games of one contender.
+struct ContenderRun {
+    const Contender* who = nullptr;
     std::vector<GameOutcome> games;
     std::vector<float> microseconds;
     double seconds = 0;
@@ -191,8 +171,10 @@ struct StrengthRun {
     std::vector<SeenByStage> seen;
 };
 
-StrengthRun PlayAlone(Strength strength, const Settings& settings, bool withShown) {
-    StrengthRun run;
+ContenderRun PlayAlone(const Contender& who, const Settings& settings) {
+    const bool withShown = who.isExpert;
+    ContenderRun run;
+    run.who = &who;
     const auto games = static_cast<std::size_t>(settings.games);
     run.games.resize(games);
     if (withShown) {
@@ -203,7 +185,7 @@ StrengthRun PlayAlone(Strength strength, const Settings& settings, bool withShow
     const auto start = std::chrono::steady_clock::now();
     ForEachGame(settings.games, settings.threads, [&](int g, int w) {
         const auto game = static_cast<std::size_t>(g);
-        Player player{strength, &times[static_cast<std::size_t>(w)]};
+        Player player{who, &times[static_cast<std::size_t>(w)]};
         if (withShown) {
             player.shown = &run.shown[game];
             player.seen = &run.seen[game];
@@ -211,7 +193,7 @@ StrengthRun PlayAlone(Strength strength, const Settings& settings, bool withShow
         FaceGenerator faces(settings.firstSeed + static_cast<std::uint32_t>(g));
         TPlayerScores card = NewPlayerCard("");
         for (int turn = 0; turn < CellsPerCard; ++turn)
-            PlayTurn(player, card, faces);
+            PlayTurn([&](auto&&... turn) { return player.Decide(turn...); }, card, faces);
         run.games[game] = Outcome(card);
     });
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -234,8 +216,8 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
-void PrintScores(const std::vector<StrengthRun>& runs) {
-    std::printf("| strength |    mean |    sd |   p5 |  p25 |  p50 |  p75 |  p95 | "
+void PrintScores(const std::vector<ContenderRun>& runs) {
+    std::printf("| player   |    mean |    sd |   p5 |  p25 |  p50 |  p75 |  p95 | "
                 "upper bonuses | bonus Fivaros | seconds |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t s = 0; s < runs.size(); ++s) {
@@ -257,19 +239,19 @@ void PrintScores(const std::vector<StrengthRun>& runs) {
         std::sort(totals.begin(), totals.end());
         std::printf("| %-8s | %7.1f | %5.1f | %4d | %4d | %4d | %4d | %4d | %13.2f | %13.2f | "
                     "%7.1f |\n",
-                    Name(Strengths[s]), mean, sd, Percentile(totals, 5), Percentile(totals, 25),
+                    runs[s].who->name, mean, sd, Percentile(totals, 5), Percentile(totals, 25),
                     Percentile(totals, 50), Percentile(totals, 75), Percentile(totals, 95),
                     upper / n, fivaros / n, runs[s].seconds);
     }
 }
 
-void PrintTimes(const std::vector<StrengthRun>& runs) {
-    std::printf("\n| strength | decisions | median µs | p99 µs | worst µs |\n");
+void PrintTimes(const std::vector<ContenderRun>& runs) {
+    std::printf("\n| player   | decisions | median µs | p99 µs | worst µs |\n");
     std::printf("|---|---:|---:|---:|---:|\n");
     for (std::size_t s = 0; s < runs.size(); ++s) {
         std::vector<float> times = runs[s].microseconds;
         std::sort(times.begin(), times.end());
-        std::printf("| %-8s | %9zu | %9.1f | %6.1f | %8.1f |\n", Name(Strengths[s]), times.size(),
+        std::printf("| %-8s | %9zu | %9.1f | %6.1f | %8.1f |\n", runs[s].who->name, times.size(),
                     Percentile(times, 50), Percentile(times, 99), times.back());
     }
 }
@@ -281,7 +263,7 @@ struct StageResiduals {
     std::array<std::array<int, RollsPerTurn>, CellsPerCard> within{};
 };
 
-StageResiduals Residuals(const StrengthRun& run) {
+StageResiduals Residuals(const ContenderRun& run) {
     StageResiduals stages;
     for (std::size_t g = 0; g < run.games.size(); ++g) {
         const double reached = run.games[g].grandTotal;
@@ -298,7 +280,7 @@ StageResiduals Residuals(const StrengthRun& run) {
     return stages;
 }
 
-void PrintCalibration(const StrengthRun& expert) {
+void PrintCalibration(const ContenderRun& expert) {
     const StageResiduals stages = Residuals(expert);
     std::printf("\nExpert, at the first roll of each turn: the expected final score shown, the "
                 "mean reached, and the share of games ending within the range shown\n\n");
@@ -330,7 +312,7 @@ void PrintCalibration(const StrengthRun& expert) {
 // Prints the spreads these games measure, for expert/MeasuredSpreads.inc: the
 // shift that makes the mean shown the mean reached, and the 5th and 95th
 // percentiles of what is reached around it.
-void PrintSpreads(const StrengthRun& expert, const Settings& settings) {
+void PrintSpreads(const ContenderRun& expert, const Settings& settings) {
     StageResiduals stages = Residuals(expert);
     const FinalScoreSpreads& current = MeasuredExpertSpreads();
     std::printf("// Written by expert-bench --spreads --games %d --first-seed %u; one line per\n"
@@ -365,19 +347,22 @@ void PrintHeadToHead(const Settings& settings) {
         settings.matches);
     std::printf("| a vs b | games | a wins | b wins | draws | a's mean lead |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
-    for (std::size_t a = 0; a < Strengths.size(); ++a)
-        for (std::size_t b = a + 1; b < Strengths.size(); ++b) {
+    const auto& contenders = Contenders();
+    for (std::size_t a = 0; a < contenders.size(); ++a)
+        for (std::size_t b = a + 1; b < contenders.size(); ++b) {
             std::vector<int> leads(2 * static_cast<std::size_t>(settings.matches));
             ForEachGame(2 * settings.matches, settings.threads, [&](int game, int) {
                 const bool aFirst = game % 2 == 0;
-                const Player first{aFirst ? Strengths[a] : Strengths[b]};
-                const Player second{aFirst ? Strengths[b] : Strengths[a]};
+                const Player first{aFirst ? contenders[a] : contenders[b]};
+                const Player second{aFirst ? contenders[b] : contenders[a]};
                 FaceGenerator faces(settings.firstSeed + static_cast<std::uint32_t>(game / 2));
                 TPlayerScores firstCard = NewPlayerCard("");
                 TPlayerScores secondCard = NewPlayerCard("");
                 for (int turn = 0; turn < CellsPerCard; ++turn) {
-                    PlayTurn(first, firstCard, faces);
-                    PlayTurn(second, secondCard, faces);
+                    PlayTurn([&](auto&&... turn) { return first.Decide(turn...); }, firstCard,
+                             faces);
+                    PlayTurn([&](auto&&... turn) { return second.Decide(turn...); }, secondCard,
+                             faces);
                 }
                 const int lead = Outcome(firstCard).grandTotal - Outcome(secondCard).grandTotal;
                 leads[static_cast<std::size_t>(game)] = aFirst ? lead : -lead;
@@ -391,7 +376,7 @@ void PrintHeadToHead(const Settings& settings) {
             }
             const auto n = static_cast<double>(leads.size());
             std::printf("| %s vs %s | %zu | %.2f%% | %.2f%% | %.2f%% | %.1f |\n",
-                        Name(Strengths[a]), Name(Strengths[b]), leads.size(), 100.0 * wins / n,
+                        contenders[a].name, contenders[b].name, leads.size(), 100.0 * wins / n,
                         100.0 * losses / n, 100.0 * (n - wins - losses) / n, sum / n);
         }
 }
@@ -437,21 +422,21 @@ int main(int argc, char** argv) {
                 .count();
 
         if (settings.spreads) {
-            PrintSpreads(PlayAlone(Strength::Expert, settings, true), settings);
+            PrintSpreads(PlayAlone(TheExpert(), settings), settings);
             return 0;
         }
-        std::vector<StrengthRun> runs;
-        for (Strength strength : Strengths)
-            runs.push_back(PlayAlone(strength, settings, strength == Strength::Expert));
+        std::vector<ContenderRun> runs;
+        for (const Contender& who : Contenders())
+            runs.push_back(PlayAlone(who, settings));
 
-        std::printf("%d one-player games per strength, seeds %u to %u, %d threads; column tables "
+        std::printf("%d one-player games per player, seeds %u to %u, %d threads; column tables "
                     "read in %.1f ms\n\n",
                     settings.games, settings.firstSeed,
                     settings.firstSeed + static_cast<std::uint32_t>(settings.games - 1),
                     settings.threads, readMilliseconds);
         PrintScores(runs);
         PrintTimes(runs);
-        PrintCalibration(runs.back());
+        PrintCalibration(runs[static_cast<std::size_t>(&TheExpert() - Contenders().data())]);
         PrintHeadToHead(settings);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "expert-bench: %s\n", error.what());

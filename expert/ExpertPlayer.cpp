@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "expert/DiceHands.h"
+#include "expert/LearnedCorrection.h"
 #include "expert/SharedColumnValues.h"
 #include "expert/TurnSearch.h"
 #include "rules/RollRules.h"
@@ -88,9 +89,9 @@ private:
 
 } // namespace
 
-ExpertValuation::ExpertValuation() : ExpertValuation(SharedColumnValues()) {}
+ColumnsValuation::ColumnsValuation() : ColumnsValuation(SharedColumnValues()) {}
 
-double ExpertValuation::FutureGain(const TPlayerScores& card) const {
+double ColumnsValuation::FutureGain(const TPlayerScores& card) const {
     std::array<std::uint16_t, ColumnCount> filled{};
     std::array<int, ColumnCount> upper{};
     std::array<bool, ColumnCount> fivaroFilled{};
@@ -120,6 +121,10 @@ double ExpertValuation::FutureGain(const TPlayerScores& card) const {
         gain += static_cast<double>(k + 1) * (dead + liveShare * (live - dead));
     }
     return gain;
+}
+
+double ExpertValuation::FutureGain(const TPlayerScores& card) const {
+    return columns_.FutureGain(card) + LearnedCorrection(card);
 }
 
 void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {

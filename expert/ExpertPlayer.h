@@ -56,7 +56,7 @@ public:
 
 class ColumnValues;
 
-// The expert's valuation of a card.
+// The columns of a card valued apart.
 //
 // Each column is valued exactly as if it were played on its own (ColumnValues):
 // the expected points its open cells still bring, upper bonus included, with
@@ -76,18 +76,31 @@ class ColumnValues;
 // filling a "Fivaro!" cell, even with 0, raises what the other columns are
 // worth, the more the earlier it happens, and the search weighs that when it
 // decides where a poor roll goes.
-class ExpertValuation : public CardValuation {
+class ColumnsValuation : public CardValuation {
 public:
     // The shared tables of every column state (SharedColumnValues.h).
-    ExpertValuation();
+    ColumnsValuation();
     // Tables that must hold every state of the cards valued; they must outlive
     // the valuation.
-    explicit ExpertValuation(const ColumnValues& values) : values_(values) {}
+    explicit ColumnsValuation(const ColumnValues& values) : values_(values) {}
 
     double FutureGain(const TPlayerScores& card) const override;
 
 private:
     const ColumnValues& values_;
+};
+
+// The expert's valuation of a card: its columns valued apart, with what that
+// misses, as learned from play-outs (LearnedCorrection.h), added.
+class ExpertValuation : public CardValuation {
+public:
+    // On the shared tables of every column state.
+    ExpertValuation() = default;
+
+    double FutureGain(const TPlayerScores& card) const override;
+
+private:
+    ColumnsValuation columns_;
 };
 
 class ExpertEngine {

@@ -282,8 +282,8 @@ TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
     const auto bit = [](Category category) { return 1u << (static_cast<int>(category) - 1); };
     const ColumnValues values(
         static_cast<std::uint16_t>(all & ~bit(Category::Fours) & ~bit(Category::FullHouse)));
-    const ExpertValuation expert(values);
-    const ExpertEngine engine(expert);
+    const ColumnsValuation columns(values);
+    const ExpertEngine engine(columns);
 
     // The first entry is tried in both cells, and what its last turn then
     // brings is played by brute force, once for each score and mark entered.
