@@ -59,21 +59,16 @@ ExpertStep ColumnsAloneStep(const TPlayerScores& card, const DiceFaces& dice, in
     return engine.BestStep(card, dice, rollsMade).best;
 }
 
+template <Strength strength>
+ExpertStep StrengthStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
+    return ComputerStep(strength, card, dice, rollsMade);
+}
+
 const std::array<Contender, 4>& Contenders() {
     static const std::array<Contender, 4> contenders{{
-        {"Easy",
-         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
-             return ComputerStep(Strength::Easy, card, dice, rollsMade);
-         }},
-        {"Medium",
-         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
-             return ComputerStep(Strength::Medium, card, dice, rollsMade);
-         }},
-        {"Expert",
-         [](const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
-             return ComputerStep(Strength::Expert, card, dice, rollsMade);
-         },
-         true},
+        {"Easy", StrengthStep<Strength::Easy>},
+        {"Medium", StrengthStep<Strength::Medium>},
+        {"Expert", StrengthStep<Strength::Expert>, true},
         {"Columns", ColumnsAloneStep},
     }};
     return contenders;

@@ -67,27 +67,44 @@ protected:
     }
 };
 
-// Every accessible name-change event while it lives, with the name the
-// screen reader reads at that moment, and whether that name was new for its
-// control: a client re-reads a name on each event, so an unchanged name is
-// noise it speaks again.
-class NameChanges {
+// The accessibility events a client would get, handed to Heard() while it
+// lives; one listens at a time.
+class EventListener {
 public:
-    NameChanges() {
+    EventListener() {
         // Qt sends no events while no client listens; its own accessibility
         // tests switch the platform's bridge on the same way.
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         current_ = this;
-        previous_ = QAccessible::installUpdateHandler(&Record);
+        previous_ = QAccessible::installUpdateHandler(&Dispatch);
     }
-    ~NameChanges() {
+    virtual ~EventListener() {
         QAccessible::installUpdateHandler(previous_);
         current_ = nullptr;
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     }
-    NameChanges(const NameChanges&) = delete;
-    NameChanges& operator=(const NameChanges&) = delete;
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
 
+protected:
+    virtual void Heard(QAccessibleEvent& event) = 0;
+
+private:
+    static void Dispatch(QAccessibleEvent* event) {
+        if (current_)
+            current_->Heard(*event);
+    }
+
+    static inline EventListener* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Every accessible name-change event while it lives, with the name the
+// screen reader reads at that moment, and whether that name was new for its
+// control: a client re-reads a name on each event, so an unchanged name is
+// noise it speaks again.
+class NameChanges : public EventListener {
+public:
     // Takes the names as they stand as the starting point.
     void Know(QObject& object) { known_[&object] = Accessible(object).text(QAccessible::Name); }
 
@@ -95,24 +112,22 @@ public:
     std::vector<std::string> repeated;
     std::map<std::string, int> perControl;
 
-private:
-    static void Record(QAccessibleEvent* event) {
-        if (event->type() != QAccessible::NameChanged || !current_)
+protected:
+    void Heard(QAccessibleEvent& event) override {
+        if (event.type() != QAccessible::NameChanged)
             return;
-        NameChanges& self = *current_;
-        QObject* object = event->object();
-        const QString name = event->accessibleInterface()->text(QAccessible::Name);
+        QObject* object = event.object();
+        const QString name = event.accessibleInterface()->text(QAccessible::Name);
         const std::string label = object->objectName().toStdString() + ": " + name.toStdString();
-        ++self.count;
-        ++self.perControl[object->objectName().toStdString()];
-        const auto known = self.known_.find(object);
-        if (known != self.known_.end() && known->second == name)
-            self.repeated.push_back(label);
-        self.known_[object] = name;
+        ++count;
+        ++perControl[object->objectName().toStdString()];
+        const auto known = known_.find(object);
+        if (known != known_.end() && known->second == name)
+            repeated.push_back(label);
+        known_[object] = name;
     }
 
-    static inline NameChanges* current_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
+private:
     std::map<QObject*, QString> known_;
 };
 
@@ -157,33 +172,17 @@ TEST_F(Accessibility, ARollTellsTheFacesOnceTheDiceComeToRest) {
 
 // The texts announced while it lives, as a screen reader reads them: the name
 // of a notification as it appears.
-class Announcements {
+class Announcements : public EventListener {
 public:
-    Announcements() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        current_ = this;
-        previous_ = QAccessible::installUpdateHandler(&Record);
-    }
-    ~Announcements() {
-        QAccessible::installUpdateHandler(previous_);
-        current_ = nullptr;
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    Announcements(const Announcements&) = delete;
-    Announcements& operator=(const Announcements&) = delete;
-
     std::vector<std::string> texts;
 
-private:
-    static void Record(QAccessibleEvent* event) {
-        QAccessibleInterface* accessible = event->accessibleInterface();
-        if (event->type() == QAccessible::ObjectShow && current_ && accessible &&
+protected:
+    void Heard(QAccessibleEvent& event) override {
+        QAccessibleInterface* accessible = event.accessibleInterface();
+        if (event.type() == QAccessible::ObjectShow && accessible &&
             accessible->role() == QAccessible::Notification)
-            current_->texts.push_back(accessible->text(QAccessible::Name).toStdString());
+            texts.push_back(accessible->text(QAccessible::Name).toStdString());
     }
-
-    static inline Announcements* current_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 TEST_F(Accessibility, TheTurnPassingIsAnnouncedAlsoWhenTheCaptionReadsAsBefore) {

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 
@@ -20,8 +21,8 @@ using fivaro::testing::ScriptedModalRunner;
 
 namespace {
 
-const QString Satisfied = "Are you satisfied with your scoring choice?";
-const QString PlayAgain = "Would you like to play again?";
+const QString Satisfied = fivaro::testing::SatisfiedText;
+const QString PlayAgain = fivaro::testing::PlayAgainText;
 
 int FilledCells(const TPlayerScores& card) {
     int filled = 0;

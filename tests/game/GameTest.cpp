@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
+#include "tests/support/GameTexts.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WatchedMessageBoxes.h"
@@ -23,10 +24,10 @@ using fivaro::testing::WatchedMessageBoxes;
 
 namespace {
 
-const QString Satisfied = "Are you satisfied with your scoring choice?";
-const QString PlayAgain = "Would you like to play again?";
-const QString SamePlayers = "Do you want to play with the same players?";
-const QString NotRolled = "You haven't even rolled yet!  You can't score until you roll the dice!";
+const QString Satisfied = fivaro::testing::SatisfiedText;
+const QString PlayAgain = fivaro::testing::PlayAgainText;
+const QString SamePlayers = fivaro::testing::SamePlayersText;
+const QString NotRolled = fivaro::testing::NotRolledText;
 
 class GameTest : public ::testing::Test {
 protected:

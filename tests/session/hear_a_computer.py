@@ -24,9 +24,7 @@ def play(orca, language):
     orca.type_into_box("Ann")
     keys("Return")
     orca.wait_said(mark, notification(texts["added"].format(name="Ann", number=1)))
-    mark = orca.mark()
-    keys(texts["start"])
-    orca.wait_said(mark, notification(texts["current"].format(name="Ann")))
+    orca.press_and_hear([texts["start"]], notification(texts["current"].format(name="Ann")))
 
     hear_roll(orca, texts)
     mark = orca.mark()

@@ -59,19 +59,11 @@ def score_in_chance(orca, texts, next_player):
     """Tabs from the Roll button past the five dice into the card, goes to its
     first cell and on to its last, Chance in the triple column, hears it suggested, enters the roll
     and confirms."""
-    mark = orca.mark()
-    keys(*["Tab"] * 6)
-    orca.wait_said(mark, texts["cell"], "the focus on the card")
-    mark = orca.mark()
-    keys("ctrl+Home", "ctrl+End")
-    orca.wait_said(mark, texts["chance"], "Chance heard as suggested")
-    mark = orca.mark()
-    keys("Return")
-    orca.wait_said(mark, texts["question"])
-    mark = orca.mark()
-    keys("Return")
-    orca.wait_said(mark, notification(texts["current"].format(name=next_player)),
-                   f"the turn passing to {next_player}")
+    orca.press_and_hear(["Tab"] * 6, texts["cell"], "the focus on the card")
+    orca.press_and_hear(["ctrl+Home", "ctrl+End"], texts["chance"], "Chance heard as suggested")
+    orca.press_and_hear(["Return"], texts["question"])
+    orca.press_and_hear(["Return"], notification(texts["current"].format(name=next_player)),
+                        f"the turn passing to {next_player}")
 
 
 def play(orca, language):

@@ -52,37 +52,25 @@ def play(orca, language):
     orca.type_into_box("Ann")
     keys("Return")
     orca.wait_said(mark, texts["added"])
-    mark = orca.mark()
-    keys(texts["start"])
-    orca.wait_said(mark, texts["current"])
+    orca.press_and_hear([texts["start"]], texts["current"])
 
     mark = orca.mark()
     orca.choose(*texts["high scores"])
     orca.wait_said(mark, texts["ok"], "the OK button of High Scores")
     # Tab from OK comes round to the first row; Down goes on to the next.
-    mark = orca.mark()
-    keys("Tab")
-    orca.wait_said(mark, texts["first row"])
-    mark = orca.mark()
-    keys("Down")
-    orca.wait_said(mark, texts["second row"])
-    mark = orca.mark()
-    keys("Escape")
-    orca.wait_said(mark, r".*Roll #1.*|.*Wurf 1.*", "the focus back in the game")
+    orca.press_and_hear(["Tab"], texts["first row"])
+    orca.press_and_hear(["Down"], texts["second row"])
+    orca.press_and_hear(["Escape"], r".*Roll #1.*|.*Wurf 1.*", "the focus back in the game")
 
     mark = orca.mark()
     orca.choose(*texts["about"])
     orca.wait_said(mark, texts["version"], "the title and version of the About box")
-    mark = orca.mark()
-    keys("Return")
-    orca.wait_said(mark, r".*Roll #1.*|.*Wurf 1.*", "the focus back in the game")
+    orca.press_and_hear(["Return"], r".*Roll #1.*|.*Wurf 1.*", "the focus back in the game")
 
     mark = orca.mark()
     orca.choose(*texts["manual"])
     orca.wait_said(mark, texts["manual text"], "the manual's text")
-    mark = orca.mark()
-    keys("Tab")
-    orca.wait_said(mark, texts["link"], "a link of the manual")
+    orca.press_and_hear(["Tab"], texts["link"], "a link of the manual")
 
 
 if __name__ == "__main__":

@@ -167,6 +167,13 @@ class Orca:
             return None
         return self.wait_for(probe, what or f"Orca to say {pattern!r}", timeout)
 
+    def press_and_hear(self, names, pattern, what=None):
+        """Presses the keys (a list of names for keys()) and waits until Orca has
+        said what matches pattern since; returns its match."""
+        mark = self.mark()
+        keys(*names)
+        return self.wait_said(mark, pattern, what)
+
     def type_into_box(self, text, attempts=3):
         """Types text into the focused text box as a player does, letter by
         letter. Under load the X server now and then loses a letter that is not
