@@ -76,6 +76,11 @@ CardFeatures::CardFeatures(const TPlayerScores& card) {
     for (std::size_t c = 0; c < patterns.size(); ++c)
         add(CategoryPatternBase +
             (static_cast<int>(c) * OpenPatterns + patterns[c]) * Stages + stage);
+    int pair = 0;
+    for (std::size_t a = 0; a < patterns.size(); ++a)
+        for (std::size_t b = a + 1; b < patterns.size(); ++b)
+            on_[static_cast<std::size_t>(onCount_++)] = static_cast<std::int16_t>(
+                PairBase + (pair++ * OpenPatterns + patterns[a]) * OpenPatterns + patterns[b]);
     for (std::size_t k = 0; k < ColumnCount; ++k) {
         const int column = static_cast<int>(k);
         add(MarkableBase +

@@ -13,7 +13,7 @@ namespace fivaro {
 // category are still open (the freedom to put a good roll in the heavier
 // column and a poor one in the lighter), where a bonus Fivaro can still go,
 // and how near each column is to its upper bonus, each by how far the game
-// has gone.
+// has gone; and which columns of every two categories are open together.
 class CardFeatures {
 public:
     static constexpr int Stages = 5;
@@ -30,9 +30,14 @@ public:
     static constexpr int ByStageCount = UpperBase + ColumnCount * UpperStates * Stages;
     // Each feature is also on once more whatever the stage, so that what
     // holds at every stage is learned from all of them.
-    static constexpr int Count = ByStageCount + ByStageCount / Stages;
+    // Then, whatever the stage, which columns of two categories are open
+    // together, for every pair of categories: what the freedom in one is
+    // worth depends on what is left of the other.
+    static constexpr int PairBase = ByStageCount + ByStageCount / Stages;
+    static constexpr int CategoryPairs = CategoryCount * (CategoryCount - 1) / 2;
+    static constexpr int Count = PairBase + CategoryPairs * OpenPatterns * OpenPatterns;
 
-    static constexpr int MaxOn = 2 * (CategoryCount + 2 * ColumnCount);
+    static constexpr int MaxOn = 2 * (CategoryCount + 2 * ColumnCount) + CategoryPairs;
 
     // The features of a card with at least one cell open and one filled.
     explicit CardFeatures(const TPlayerScores& card);

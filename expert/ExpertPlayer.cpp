@@ -124,7 +124,7 @@ double ColumnsValuation::FutureGain(const TPlayerScores& card) const {
 }
 
 double ExpertValuation::FutureGain(const TPlayerScores& card) const {
-    return columns_.FutureGain(card) + LearnedCorrection(card);
+    return columns_.FutureGain(card) + LearnedCorrection(card, weights_);
 }
 
 void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
@@ -212,6 +212,17 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
     const auto others = std::min<std::size_t>(steps.size() - 1, AlternativeCount);
     advice.alternatives.assign(steps.begin() + 1, steps.begin() + 1 + others);
     return advice;
+}
+
+double ExpertEngine::TurnValue(const TPlayerScores& card) const {
+    if (card.IsFull()) {
+        TPlayerScores totalled = card;
+        return ComputeTotals(totalled).GrandTotal;
+    }
+    EntryValues entries(card, valuation_);
+    TurnSearch search;
+    search.Solve(entries.BestEntries(), TurnSearch::MaxRollsLeft);
+    return search.OpeningValue();
 }
 
 namespace {

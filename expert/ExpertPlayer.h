@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "expert/FinalScoreSpreads.h"
+#include "expert/LearnedCorrection.h"
 #include "rules/CategoryScoring.h"
 #include "rules/PlayerScores.h"
 
@@ -91,16 +93,19 @@ private:
 };
 
 // The expert's valuation of a card: its columns valued apart, with what that
-// misses, as learned from play-outs (LearnedCorrection.h), added.
+// misses, as learned from its own games (LearnedCorrection.h), added.
 class ExpertValuation : public CardValuation {
 public:
-    // On the shared tables of every column state.
-    ExpertValuation() = default;
+    // On the shared tables of every column state, with the weights built in or
+    // with others (one per feature, CardFeatures.h) that must outlive it.
+    explicit ExpertValuation(std::span<const float> weights = BuiltInCorrectionWeights())
+        : weights_(weights) {}
 
     double FutureGain(const TPlayerScores& card) const override;
 
 private:
     ColumnsValuation columns_;
+    std::span<const float> weights_;
 };
 
 class ExpertEngine {
@@ -122,6 +127,11 @@ public:
     // only steps are entries. Throws std::invalid_argument for a full card,
     // faces outside 1 to 6 or a roll count outside 1 to 3.
     ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) const;
+
+    // The grand total the card is expected to end with, as the valuation
+    // sees it, before the first roll of a turn: the turn's rolls searched
+    // exactly, the valuation after its entry. A full card's grand total.
+    double TurnValue(const TPlayerScores& card) const;
 
 private:
     const CardValuation& valuation_;

@@ -1,6 +1,7 @@
 #include "expert/LearnedCorrection.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include "expert/CardFeatures.h"
 
@@ -15,13 +16,19 @@ static_assert(std::size(Weights) == CardFeatures::Count,
 
 } // namespace
 
-double LearnedCorrection(const TPlayerScores& card) {
+std::span<const float> BuiltInCorrectionWeights() {
+    return Weights;
+}
+
+double LearnedCorrection(const TPlayerScores& card, std::span<const float> weights) {
+    if (weights.size() != CardFeatures::Count)
+        throw std::invalid_argument("one correction weight per card feature");
     if (card.IsFull())
         return 0;
     const CardFeatures features(card);
     double correction = 0;
     for (int i = 0; i < features.OnCount(); ++i)
-        correction += Weights[features.On(i)];
+        correction += weights[static_cast<std::size_t>(features.On(i))];
     return correction;
 }
 

@@ -25,7 +25,7 @@ std::vector<int> OnList(const TPlayerScores& card) {
 
 // The weights are read at every feature that is on, so a feature outside the
 // table, or one counted twice, would corrupt every valuation it touches.
-TEST(CardFeatures, EveryCardOfRandomGamesHasItsFeaturesInRangeEachOnceAndWithoutItsStage) {
+TEST(CardFeatures, EveryCardOfRandomGamesHasItsFeaturesInRangeEachOnceWithoutItsStageAndForEveryPair) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         FaceGenerator faces(seed);
         TPlayerScores card = NewPlayerCard("");
@@ -46,7 +46,7 @@ TEST(CardFeatures, EveryCardOfRandomGamesHasItsFeaturesInRangeEachOnceAndWithout
             ASSERT_LE(on.size(), static_cast<std::size_t>(CardFeatures::MaxOn));
             const std::set<int> distinct(on.begin(), on.end());
             EXPECT_EQ(distinct.size(), on.size()) << "seed " << seed;
-            int byStage = 0;
+            int byStage = 0, pairs = 0;
             for (int feature : on) {
                 ASSERT_GE(feature, 0);
                 ASSERT_LT(feature, CardFeatures::Count);
@@ -56,8 +56,11 @@ TEST(CardFeatures, EveryCardOfRandomGamesHasItsFeaturesInRangeEachOnceAndWithout
                                                feature / CardFeatures::Stages))
                         << "feature " << feature << " has no partner without its stage";
                 }
+                if (feature >= CardFeatures::PairBase)
+                    ++pairs;
             }
-            EXPECT_EQ(byStage * 2, static_cast<int>(on.size()));
+            EXPECT_EQ(pairs, CardFeatures::CategoryPairs);
+            EXPECT_EQ(byStage * 2 + pairs, static_cast<int>(on.size()));
         }
     }
 }
@@ -79,5 +82,5 @@ TEST(LearnedCorrection, IsNothingForAFullCard) {
     for (Category category : AllCategories)
         for (Column column : AllColumns)
             EnterRoll(card, category, column, {6, 6, 6, 6, 6});
-    EXPECT_EQ(LearnedCorrection(card), 0.0);
+    EXPECT_EQ(LearnedCorrection(card, BuiltInCorrectionWeights()), 0.0);
 }

@@ -183,6 +183,22 @@ TEST(ExpertEngine, WithTwoRollsLeftAKeepIsWorthTheAverageOfTheBestStepsAfterIt) 
     EXPECT_GT(checked, 0);
 }
 
+// What the expert learns from is what a turn is worth before its first roll,
+// so it must be the exact expectation of three rolls played for the best entry.
+TEST(ExpertEngine, ATurnIsWorthTheBestOfEveryRollStillToComeAndAFullCardItsTotal) {
+    for (const EngineCase& c : Cases) {
+        SCOPED_TRACE(c.what);
+        std::mt19937 random(c.seed);
+        const TPlayerScores card = RandomCard(random, c.entries, c.fivaroRowFirst);
+        BruteTurn turn([&](const DiceFaces& dice) { return BestEntry(card, dice, *c.valuation); });
+        EXPECT_NEAR(ExpertEngine(*c.valuation).TurnValue(card), turn.Opening(), 1e-9);
+    }
+    std::mt19937 random(7);
+    TPlayerScores full = RandomCard(random, CellsPerCard);
+    const double total = ComputeTotals(full).GrandTotal;
+    EXPECT_EQ(ExpertEngine(cellCounting).TurnValue(full), total);
+}
+
 TEST(ExpertEngine, AdvisesOnlyOpenCellsAndRealRerollsBestFirst) {
     std::mt19937 random(20240615);
     const ExpertEngine engine(cellCounting);
