@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/ExecModalRunner.h"
+
 namespace fivaro {
 namespace {
 
@@ -18,7 +20,7 @@ QMessageBox::StandardButton Show(QMessageBox::Icon icon, const QString& title, c
     QMessageBox box(icon, title, text, buttons, parent);
     // Names and texts are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(ExecGivingFocusBack(box));
 }
 
 } // namespace
