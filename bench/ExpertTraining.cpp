@@ -21,10 +21,11 @@
 // Backups by one set of weights and a fit to them make the next set: each
 // round carries what the end of the game is worth one turn further back.
 //
-// play: the expert with each set of weights (W, or the built-in ones) plays
-// games 1 to N on seeds S + g (3,000,000 on by default, apart from the
-// benchmark's); prints each mean and its difference from the first on the
-// same dice, with a 95% interval.
+// play: the expert with each set of weights (W, or the built-in ones) plays N
+// games (20,000 by default), game g on the dice of seed S + g (S is 3,000,000
+// by default, apart from the benchmark's and the training's seeds); prints
+// each mean and its difference from the first on the same dice, with a 95%
+// interval.
 
 #include <algorithm>
 #include <cmath>
