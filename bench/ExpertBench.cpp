@@ -178,7 +178,7 @@ ContenderRun PlayAlone(const Contender& who, const Settings& settings) {
     }
     std::vector<std::vector<float>> times(static_cast<std::size_t>(settings.threads));
     const auto start = std::chrono::steady_clock::now();
-    ForEachGame(settings.games, settings.threads, [&](int g, int w) {
+    ForEachIndex(settings.games, settings.threads, [&](int g, int w) {
         const auto game = static_cast<std::size_t>(g);
         Player player{who, &times[static_cast<std::size_t>(w)]};
         if (withShown) {
@@ -346,7 +346,7 @@ void PrintHeadToHead(const Settings& settings) {
     for (std::size_t a = 0; a < contenders.size(); ++a)
         for (std::size_t b = a + 1; b < contenders.size(); ++b) {
             std::vector<int> leads(2 * static_cast<std::size_t>(settings.matches));
-            ForEachGame(2 * settings.matches, settings.threads, [&](int game, int) {
+            ForEachIndex(2 * settings.matches, settings.threads, [&](int game, int) {
                 const bool aFirst = game % 2 == 0;
                 const Player first{aFirst ? contenders[a] : contenders[b]};
                 const Player second{aFirst ? contenders[b] : contenders[a]};

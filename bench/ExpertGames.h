@@ -42,9 +42,10 @@ void PlayTurn(const Decide& decide, TPlayerScores& card, FaceGenerator& faces) {
     }
 }
 
-// Runs work(g, thread) for g from 0 to count - 1 on `threads` threads; the
-// first error stops them all and is thrown again.
-inline void ForEachGame(int count, int threads, const std::function<void(int, int)>& work) {
+// Runs work(i, thread) for i from 0 to count - 1 on `threads` threads: the
+// games of a benchmark, or the parts of a fit; the first error stops them all
+// and is thrown again.
+inline void ForEachIndex(int count, int threads, const std::function<void(int, int)>& work) {
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     std::mutex failureLock;
@@ -53,8 +54,8 @@ inline void ForEachGame(int count, int threads, const std::function<void(int, in
     for (int w = 0; w < threads; ++w)
         workers.emplace_back([&, w] {
             try {
-                for (int g = next++; g < count && !failed; g = next++)
-                    work(g, w);
+                for (int i = next++; i < count && !failed; i = next++)
+                    work(i, w);
             } catch (const std::exception& error) {
                 const std::lock_guard lock(failureLock);
                 if (!failed.exchange(true))

@@ -148,7 +148,7 @@ void Backups(const BackupSettings& settings) {
         throw std::runtime_error("cannot write " + settings.out);
     std::mutex outLock;
     const WeightedExpert expert(settings.weights);
-    ForEachGame(settings.games, settings.threads, [&](int g, int) {
+    ForEachIndex(settings.games, settings.threads, [&](int g, int) {
         FaceGenerator faces(settings.firstSeed + static_cast<std::uint32_t>(g));
         TPlayerScores card = NewPlayerCard("");
         std::vector<Record> records;
@@ -193,7 +193,7 @@ void Play(int games, std::uint32_t firstSeed, int threads, const std::vector<std
     for (const std::string& name : files) {
         const WeightedExpert expert(name);
         std::vector<double> reached(static_cast<std::size_t>(games));
-        ForEachGame(games, threads, [&](int g, int) {
+        ForEachIndex(games, threads, [&](int g, int) {
             FaceGenerator faces(firstSeed + static_cast<std::uint32_t>(g));
             TPlayerScores card = NewPlayerCard("");
             while (!card.IsFull())
@@ -293,7 +293,7 @@ public:
             diagonal = std::sqrt(diagonal);
             l[at(j, j)] = diagonal;
             const int chunks = n - j - 1 < 256 ? 1 : threads;
-            ForEachGame(chunks, chunks, [&](int chunk, int) {
+            ForEachIndex(chunks, chunks, [&](int chunk, int) {
                 for (int i = j + 1 + chunk; i < n; i += chunks) {
                     double value = l[at(i, j)];
                     for (int k = 0; k < j; ++k)
@@ -368,7 +368,7 @@ void Fit(double ridge, int threads, const std::vector<std::string>& files) {
         std::fclose(in);
     }
     std::vector<RidgeFit> fits(static_cast<std::size_t>(threads));
-    ForEachGame(threads, threads, [&](int part, int) {
+    ForEachIndex(threads, threads, [&](int part, int) {
         for (std::size_t d = static_cast<std::size_t>(part); d < decisions.size();
              d += static_cast<std::size_t>(threads))
             if (decisions[d].features.size() > 1)
