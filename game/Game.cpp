@@ -99,7 +99,6 @@ bool Game::Running() const {
 
 void Game::PrepareDice() {
     rolling_.RollAllDice();
-    rolling_.DeselectAllDice();
     rolling_.SetRollCount(0);
 }
 
