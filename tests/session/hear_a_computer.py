@@ -7,13 +7,10 @@ import re
 from hear_a_game import TEXTS, hear_roll, notification, score_in_chance
 from orca import check, keys, main
 
-# At the normal pace. With Quick Roll the computer's steps come every 150 ms;
-# each tells the accessibility bus only what changed (the dice, their marks,
-# the Roll button, the cells, the announcement), but Orca, logging every event
-# for the test, takes 10 to 15 ms over each it queues, and stalls longer over
-# the window coming back after the confirmation box. On a busy machine it
-# falls behind, fills its queue past the 50 events it keeps, and drops what
-# comes next, an announcement among them.
+# At the normal pace: with Quick Roll the computer's steps come every 150 ms,
+# and what the window tells the accessibility bus meanwhile (the dice, the Roll
+# button, the cells) now and then fills Orca's queue past the 50 events it
+# keeps, when it drops what comes next, an announcement among them.
 SETTINGS = "[Options]\nSuggestions=1\nComputerOpponents=1\nComputerStrength=2\nQuickRoll=0\n"
 ENTERS = r"Computer enters [0-9]+ in .+, (single|double|triple) column\."
 KEEPS = r"Computer (keeps [1-6](, [1-6])*( and [1-6])?|rolls all five dice again)\."
