@@ -70,8 +70,7 @@ void ComputerTurns::StepNow() {
                                          game_.Dice().DiceValues(), rolls);
     if (step.kind == ExpertStep::Enter) {
         // Its own card first, should a person be looking at another.
-        if (game_.CardOnView() != player)
-            game_.ViewCard(player, Sender::Computer);
+        game_.ViewCard(player, Sender::Computer);
         game_.Enter(step.category, step.column, Sender::Computer);
         return; // the next turn schedules itself
     }

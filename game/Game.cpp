@@ -232,9 +232,10 @@ void Game::BeginTurn() {
 void Game::SelectTab(int index) {
     onView_ = index;
     emit TabSelected(index);
+    ShowCardOnView();
     // Selecting the tab that is already selected clears the suggestions as
     // well: red names from the last game must not open the next one.
-    ShowCardWithoutSuggestions();
+    ClearScoringSuggestions();
 }
 
 void Game::ViewCard(int index, Sender sender) {
@@ -247,7 +248,8 @@ void Game::ViewCard(int index, Sender sender) {
         return;
     }
     onView_ = index;
-    ShowCardWithoutSuggestions();
+    ShowCardOnView();
+    ClearScoringSuggestions();
 }
 
 void Game::ShowCardOnView() {
@@ -303,20 +305,16 @@ void Game::Enter(Category category, Column column, Sender sender) {
 
     scoring_.Enter(card, category, column, rolling_.DiceValues(), rolling_.RollCount(),
                    players_.Caption(current_));
+    ShowCardOnView();
     rolling_.HideDice();
+    ClearScoringSuggestions();
     rolling_.DeselectAllDice();
 
-    // The card is shown with the entry, and without the suggestions, where it
-    // stays on view: while the player is asked, or at the end of the game.
-    // Otherwise the next turn's card takes its place at once, and the cells
-    // and totals of this one would be renamed twice in one go, for a screen
-    // reader to work through.
     if (sender == Sender::Computer) {
         // A computer's entry stands: no question, and nothing to take back.
         scoring_.SetCanUndo(false);
         emit ComputerEntered(current_, category, column, card.Score(category, column));
     } else if (players_.Count() > 1) {
-        ShowCardWithoutSuggestions();
         bool satisfied = false;
         {
             PhaseScope confirming(phase_, Phase::Confirming);
@@ -353,11 +351,10 @@ void Game::EndTurn() {
     players_.ShowTotal(current_);
     if (current_ == players_.Count() - 1 && players_.Card(current_).IsFull()) {
         // The game is over whatever follows: no more rolls on its cards, and
-        // no entry of it to take back. The card and the panel show the final totals.
+        // no entry of it to take back. The panel shows the final totals.
         phase_ = Phase::Finishing;
         rolling_.Stop();
         scoring_.SetCanUndo(false);
-        ShowCardWithoutSuggestions();
         ShowCurrentPlayer();
         FinishGame();
         return;
@@ -457,11 +454,6 @@ void Game::ShowScoringSuggestions() {
         emit SuggestionsChanged(SuggestedCategories(players_.Card(onView_), rolling_.DiceValues()));
     else
         ClearScoringSuggestions();
-}
-
-void Game::ShowCardWithoutSuggestions() {
-    ShowCardOnView();
-    ClearScoringSuggestions();
 }
 
 void Game::ClearScoringSuggestions() {

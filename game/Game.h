@@ -132,8 +132,6 @@ private:
     void ShowCardOnView();
     void ShowScoringSuggestions();
     void ClearScoringSuggestions();
-    // The card on view as it stands, with the suggestions for the last roll cleared.
-    void ShowCardWithoutSuggestions();
     void RestoreUndoSnapshot();
     void EndTurn();
     void FinishGame();

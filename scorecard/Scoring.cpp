@@ -1,7 +1,5 @@
 #include "scorecard/Scoring.h"
 
-#include "rules/Totals.h"
-
 namespace fivaro {
 
 EntryRefusal CheckEntry(bool ownCard, int rollCount, const TPlayerScores& card, Category category,
@@ -19,7 +17,6 @@ void Scoring::Enter(TPlayerScores& card, Category category, Column column, const
                     int rollCount, const QString& caption) {
     UndoSnapshot = {card, rollCount, caption};
     EnterRoll(card, category, column, dice);
-    ComputeTotals(card);
     SetCanUndo(true);
 }
 

@@ -32,8 +32,7 @@ public:
         QString caption;
     };
 
-    // Saves the card for undo, then writes the entry and the card's new
-    // total; undo becomes possible.
+    // Saves the card for undo, then writes the entry; undo becomes possible.
     void Enter(TPlayerScores& card, Category category, Column column, const DiceFaces& dice,
                int rollCount, const QString& caption);
 

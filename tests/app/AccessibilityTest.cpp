@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/ComputerTurns.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "tests/support/MainWindowFixture.h"
@@ -112,8 +111,6 @@ public:
     int count = 0;
     std::vector<std::string> repeated;
     std::map<std::string, int> perControl;
-    // The controls heard more than once, each as it was heard the second time.
-    std::vector<std::string> twice;
 
 protected:
     void Heard(QAccessibleEvent& event) override {
@@ -124,8 +121,6 @@ protected:
         const std::string label = object->objectName().toStdString() + ": " + name.toStdString();
         ++count;
         ++perControl[object->objectName().toStdString()];
-        if (++perObject_[object] == 2)
-            twice.push_back(label);
         const auto known = known_.find(object);
         if (known != known_.end() && known->second == name)
             repeated.push_back(label);
@@ -134,7 +129,6 @@ protected:
 
 private:
     std::map<QObject*, QString> known_;
-    std::map<QObject*, int> perObject_;
 };
 
 TEST_F(Accessibility, AConfirmedEntryRenamesOnlyWhatChanged) {
@@ -193,25 +187,6 @@ TEST_F(Accessibility, ARollTellsTheFacesOnceTheDiceComeToRest) {
             EXPECT_EQ(changes.perControl[Die(number).objectName().toStdString()],
                       c.rolled.contains(number) ? 1 : 0)
                 << "die " << number;
-    }
-}
-
-// A computer player's steps come quickly; each of them, a roll, the dice it
-// keeps or its entry, names a control once at most, with what it shows after
-// the step: a name it shows only in passing is work a screen reader must get
-// through before the next step.
-TEST_F(Accessibility, EveryStepOfAComputersTurnNamesEachControlOnceAtMost) {
-    WriteSettings("[Options]\r\nSuggestions=1\r\nQuickRoll=1\r\nComputerOpponents=1\r\n");
-    StartGameWith({"Ann"});
-    FocusWindow();
-    PlayTurn("Chance1", {6, 6, 6, 5, 5});
-    ComputerTurns& computers = window->Computers();
-    for (int step = 1; LabelText("txtCurrentPlayer").startsWith("Computer"); ++step) {
-        ASSERT_LE(step, 6) << "a turn of three rolls at most";
-        NameChanges changes;
-        computers.StepNow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(changes.twice, std::vector<std::string>{}) << "step " << step;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/Totals.h"
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
 #include "tests/support/Cards.h"
@@ -42,8 +41,6 @@ TEST(Scoring, AnEntryCanBeTakenBackToTheCardAsItWas) {
 
     scoring.Enter(card, Category::Fours, Column::Double, {4, 4, 4, 4, 4}, 2, "Ann (90)");
     EXPECT_EQ(card.Fours[1], 20);
-    TPlayerScores totalled = card;
-    EXPECT_EQ(card.TotalScore, ComputeTotals(totalled).GrandTotal) << "the total counts the entry";
     EXPECT_TRUE(scoring.CanUndo());
     ASSERT_EQ(undo.count(), 1);
 
