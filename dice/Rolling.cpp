@@ -37,11 +37,6 @@ int Rolling::SelectedDiceCount() const {
     return selected;
 }
 
-// A die tells a screen reader its name as it comes to rest after the last
-// pass. Dice shown before the first pass gives them their faces, or marks
-// cleared only once the dice are at rest, would have every die named twice in
-// one go, first with a face or a mark it no longer shows: events a screen
-// reader has to work through while the computer players' next step comes.
 void Rolling::RollPasses(bool allDice) {
     // Read once: an option changed while the dice tumble takes effect with the next roll.
     const int passes = rollSteps_;
@@ -50,10 +45,6 @@ void Rolling::RollPasses(bool allDice) {
         for (int die = 0; die < DiceCount; ++die)
             if (allDice || DieRolls(table_.IsSelected(die), rollSelected_, rollCount_))
                 table_.SetFace(die, faces_.NextFace());
-        if (!allDice && pass == 1)
-            ShowDice();
-        if (pass == passes)
-            DeselectAllDice();
         table_.PassRolled(pass, passes);
     }
 }
@@ -65,7 +56,7 @@ void Rolling::RollAllDice() {
 RollRefusal Rolling::StartRoll() {
     pressed_ = true;
     UpdateRollButton();
-    // Hidden dice, the turn's first roll, are never refused.
+    ShowDice();
     const RollRefusal refusal = CheckRoll(rollSelected_, rollCount_, SelectedDiceCount());
     if (refusal == RollRefusal::None) {
         RollPasses(false);

@@ -34,15 +34,13 @@ public:
     bool DieShown(int die) const { return table_.IsShown(die); }
     void ShowDice() { table_.SetShown(true); }
     void HideDice() { table_.SetShown(false); }
-    // New faces for all five dice, whatever their marks, which it clears;
-    // hidden dice stay hidden.
+    // New faces for all five dice, whatever their marks.
     void RollAllDice();
 
-    // A press of the Roll button: the button is disabled; unless the roll is
-    // refused, the dice that the mode and the marks choose get new faces, the
-    // dice are shown with them and the marks cleared as they land, and the
-    // count rises. FinishRoll ends the press, refused or not: the button
-    // offers what is left and the marks are cleared.
+    // A press of the Roll button: the button is disabled and the dice shown;
+    // unless the roll is refused, the dice that the mode and the marks choose
+    // get new faces and the count rises. FinishRoll ends the press, refused or
+    // not: the button offers what is left and the marks are cleared.
     RollRefusal StartRoll();
     void FinishRoll();
 
@@ -56,7 +54,6 @@ signals:
 
 private:
     int SelectedDiceCount() const;
-    // All five dice, unseen; otherwise those a press rolls, shown on the table.
     void RollPasses(bool allDice);
     void UpdateRollButton();
 

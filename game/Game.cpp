@@ -99,6 +99,7 @@ bool Game::Running() const {
 
 void Game::PrepareDice() {
     rolling_.RollAllDice();
+    rolling_.DeselectAllDice();
     rolling_.SetRollCount(0);
 }
 
