@@ -85,7 +85,7 @@ def play(orca, language):
     first = notification(texts["current"].format(name=ARABIC_NAME))
     orca.wait_said(mark, first)
     # Said last, after the window and its focus, so nothing cuts it short.
-    after = orca.said_after(mark, texts["roll button"])
+    after = orca.said_after(mark, texts["roll button"], "the focus on the Roll button")
     check(any(re.fullmatch(first, said) for said in after),
           "the current player was told before the window")
 

@@ -214,8 +214,10 @@ class Orca:
             return
         raise Failure(f"the menu {menu} never opened")
 
-    def said_after(self, mark, pattern):
-        """What Orca said after the last utterance since mark matching pattern."""
+    def said_after(self, mark, pattern, what=None):
+        """What Orca has said after the last utterance since mark matching
+        pattern, once it has said one."""
+        self.wait_said(mark, pattern, what)
         said = self.spoken_since(mark)
         expression = re.compile(pattern)
         last = max(i for i, utterance in enumerate(said) if expression.fullmatch(utterance))
