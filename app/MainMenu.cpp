@@ -34,10 +34,13 @@ QAction* AddCheckItem(QMenu& menu, const char* name, const char* caption, bool c
     return action;
 }
 
-// The desktop's own keys for the command (Ctrl+N, F1, ...), shown beside its
-// caption; the caption's Alt key stays as it is.
-void AddStandardKey(QAction& action, QKeySequence::StandardKey key) {
-    action.setShortcuts(key);
+// The desktop's own keys for the command, shown beside its caption; the
+// caption's Alt key stays as it is. Some key schemes name no key for a
+// command (qt6ct's and the toolkit's fallback name none for Quit), and the
+// command then takes the key every desktop's conventions give it.
+void AddStandardKey(QAction& action, QKeySequence::StandardKey key, const QKeySequence& usual) {
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(key);
+    action.setShortcuts(desktops.isEmpty() ? QList<QKeySequence>{usual} : desktops);
 }
 
 void AddSeparator(QMenu& menu, const char* name) {
@@ -53,17 +56,17 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     QMenu* file = AddMenu(bar, "File1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&File"));
     actions.NewGame1 =
         AddItem(*file, "NewGame1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&New Game"));
-    AddStandardKey(*actions.NewGame1, QKeySequence::New);
+    AddStandardKey(*actions.NewGame1, QKeySequence::New, Qt::CTRL | Qt::Key_N);
     actions.HighScores1 =
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
     AddSeparator(*file, "N1");
     actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
-    AddStandardKey(*actions.Options1, QKeySequence::Quit);
+    AddStandardKey(*actions.Options1, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
     QMenu* options = AddMenu(bar, "Options2", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Options"));
     actions.Undo1 = AddItem(*options, "Undo1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Undo"));
     actions.Undo1->setEnabled(false);
-    AddStandardKey(*actions.Undo1, QKeySequence::Undo);
+    AddStandardKey(*actions.Undo1, QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
     AddSeparator(*options, "N4");
     actions.ROLLselecteddice1 =
         AddCheckItem(*options, "ROLLselecteddice1",
@@ -93,7 +96,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     QMenu* help = AddMenu(bar, "Help1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Help"));
     actions.Contents1 =
         AddItem(*help, "Contents1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Contents"));
-    AddStandardKey(*actions.Contents1, QKeySequence::HelpContents);
+    AddStandardKey(*actions.Contents1, QKeySequence::HelpContents, Qt::Key_F1);
     AddSeparator(*help, "N3");
     actions.AboutFivaro1 =
         AddItem(*help, "AboutFivaro1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&About Fivaro"));

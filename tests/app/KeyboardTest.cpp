@@ -215,4 +215,39 @@ TEST_F(Keyboard, AHeldKeyEntersOnce) {
     EXPECT_FALSE(Text("Chance2").empty());
 }
 
+// The toolkit's own key scheme, which these tests run under, names no key for
+// Quit, as qt6ct's does not: the commands keep the keys every desktop gives them.
+TEST_F(Keyboard, TheUsualKeysGiveTheirCommandsWhereTheDesktopNamesNone) {
+    struct Case {
+        const char* action;
+        QKeySequence key;
+        bool answer; // to the question the command asks, if any
+    };
+    const Case cases[] = {
+        {"Options1", QKeySequence(Qt::CTRL | Qt::Key_Q), false},
+        {"Contents1", QKeySequence(Qt::Key_F1), false},
+        {"NewGame1", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+    };
+    ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty());
+    StartGameWith({"Ann"});
+    FocusWindow();
+    QApplication::setActiveWindow(window.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction& action = Action(c.action);
+        EXPECT_TRUE(action.shortcuts().contains(c.key));
+        int triggered = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&action, &QAction::triggered, [&triggered] { ++triggered; });
+        boxes.answers.clear();
+        boxes.Answer(c.answer);
+        QTest::keyClick(window.get(), c.key[0].key(), c.key[0].keyboardModifiers());
+        QObject::disconnect(counting);
+        EXPECT_EQ(triggered, 1);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window.get() && top->isWindow() && top->isVisible())
+            top->close();
+}
+
 } // namespace
