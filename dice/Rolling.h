@@ -19,7 +19,9 @@ public:
     int RollCount() const { return rollCount_; }
     bool RollSelected() const { return rollSelected_; }
     int RollSteps() const { return rollSteps_; }
-    // Whether the Roll button is enabled.
+    // Whether the turn's player may roll now: a roll is left and none runs.
+    // The game keeps the Roll button disabled besides in a computer's turn,
+    // which rolls through the game and never through the button.
     bool CanRoll() const;
     // The number the Roll button shows: the next roll, or the third once all are made.
     int ButtonRoll() const;
