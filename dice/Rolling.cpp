@@ -38,12 +38,14 @@ int Rolling::SelectedDiceCount() const {
 }
 
 void Rolling::RollPasses(bool allDice) {
-    // Read once: an option changed while the dice tumble takes effect with the next roll.
+    // Read once: an option changed while the dice tumble takes effect with the
+    // next roll, so that one roll follows one mode from its check to its end.
     const int passes = rollSteps_;
+    const bool rollSelected = rollSelected_;
     for (int pass = 1; pass <= passes; ++pass) {
         // The marks are read afresh in every pass.
         for (int die = 0; die < DiceCount; ++die)
-            if (allDice || DieRolls(table_.IsSelected(die), rollSelected_, rollCount_))
+            if (allDice || DieRolls(table_.IsSelected(die), rollSelected, rollCount_))
                 table_.SetFace(die, faces_.NextFace());
         table_.PassRolled(pass, passes);
     }

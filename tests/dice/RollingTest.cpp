@@ -143,6 +143,18 @@ TEST_F(RollingTest, QuickRollIsOnePassAndTakesEffectWithTheNextRoll) {
     EXPECT_EQ(table.passes, QuickRollPasses) << "the passes of a roll are fixed when it starts";
 }
 
+TEST_F(RollingTest, AModeChosenWhileTheDiceTumbleTakesEffectWithTheNextRoll) {
+    rolling.SetRollCount(1);
+    rolling.SetRollSelected(true);
+    table.Select({3, 4});
+    table.betweenPasses = [this](int pass) {
+        if (pass == 1)
+            rolling.SetRollSelected(false);
+    };
+    EXPECT_EQ(ChangedByRoll(), (std::array<bool, DiceCount>{false, false, false, true, true}));
+    EXPECT_FALSE(rolling.RollSelected()) << "the mode chosen is in force for the next roll";
+}
+
 TEST_F(RollingTest, AStoppedGameTakesNoRollUntilTheNextTurn) {
     rolling.Stop();
     EXPECT_FALSE(rolling.CanRoll());
