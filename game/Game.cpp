@@ -249,6 +249,11 @@ void Game::ViewCard(int index, Sender sender) {
         return;
     }
     onView_ = index;
+    // The person's choice comes from the strip itself; a computer looking at
+    // its own card moves the strip there, so that the selected tab and the
+    // card on view always agree.
+    if (sender == Sender::Computer)
+        emit TabSelected(index);
     ShowCardOnView();
     ClearScoringSuggestions();
 }

@@ -401,3 +401,18 @@ TEST_F(GameTest, AHiddenDieCannotBeMarked) {
     game.ToggleDie(1);
     EXPECT_TRUE(table.IsSelected(1));
 }
+
+TEST_F(GameTest, TheSelectedTabFollowsTheCardAComputerLooksAt) {
+    host.stored.computerOpponents = 1;
+    Start({"Ann"});
+    PlayTurn(Category::Chance, Column::Single);
+    ASSERT_EQ(game.CurrentPhase(), Phase::ComputerTurn);
+    QSignalSpy selected{&game, &Game::TabSelected};
+    game.ViewCard(0); // the person looks at their own card meanwhile
+
+    game.ViewCard(1, Sender::Computer);
+
+    EXPECT_EQ(game.CardOnView(), 1);
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last().at(0).toInt(), 1);
+}
