@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <chrono>
 #include <utility>
 
 #include "app/Announcer.h"
@@ -24,6 +25,7 @@
 #include "game/ComputerTurns.h"
 #include "game/Game.h"
 #include "game/PlayerTabs.h"
+#include "game/Questions.h"
 #include "scorecard/ScorecardPanel.h"
 
 namespace fivaro {
@@ -105,6 +107,17 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     game_ = std::make_unique<Game>(*dice_, services_.faces, services_.boxes, services_.dialogs,
                                    static_cast<GameHost&>(*this));
     computers_ = std::make_unique<ComputerTurns>(*game_);
+    // While another copy of the game holds the settings file's lock, the
+    // window keeps painting and answering the window manager. The wait counts
+    // as an open box, the same guard every box and dialog already has: the
+    // game then refuses whatever the loop delivers (a computer's timed step,
+    // a close request, a screen reader's action), so no input is taken and no
+    // second change starts inside this one. The mouse and keys stay queued
+    // for after the change, as they did while the window slept.
+    services_.settings.SetLockPause([this](std::chrono::milliseconds pause) {
+        const Questions::Scope open(game_->Ask());
+        PauseInEventLoop(pause);
+    });
     tabs_ = std::make_unique<PlayerTabs>(pnlScoreCard->Tabs(), game_->Players());
 
     setTabOrder(RollBtn, MhDice[0]);

@@ -38,6 +38,7 @@ std::vector<HighScoreEntry> Entries(const SectionValues& values) {
     return rows;
 }
 
+// Rows 1 to 10, key by key in the order Name, Score, Date.
 std::vector<std::pair<QString, QString>> Keys(const std::vector<HighScoreEntry>& rows) {
     const int count = std::min(static_cast<int>(rows.size()), HighScoreRows);
     std::vector<std::pair<QString, QString>> keys;
@@ -51,15 +52,6 @@ std::vector<std::pair<QString, QString>> Keys(const std::vector<HighScoreEntry>&
 }
 
 } // namespace
-
-std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings) {
-    return Entries(settings.ReadSection(HighScoreSection, RowKeys()));
-}
-
-std::optional<QString> WriteHighScores(SettingsFile& settings,
-                                       const std::vector<HighScoreEntry>& rows) {
-    return settings.WriteTexts(HighScoreSection, Keys(rows));
-}
 
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings) {
     const SectionValues values = settings.ReadSection(HighScoreSection, RowKeys());

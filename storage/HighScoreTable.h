@@ -23,16 +23,6 @@ struct HighScoreRowText {
     friend bool operator==(const HighScoreRowText&, const HighScoreRowText&) = default;
 };
 
-// The ten rows as the merge sees them, from one read of the file; missing keys
-// read as an empty row.
-std::vector<HighScoreEntry> ReadHighScores(const SettingsFile& settings);
-
-// Writes the rows back as rows 1 to 10, key by key in the order Name, Score,
-// Date, in one replacement of the file: a refused write leaves the whole old
-// table in place, never half a merge.
-[[nodiscard]] std::optional<QString> WriteHighScores(SettingsFile& settings,
-                                                     const std::vector<HighScoreEntry>& rows);
-
 // The ten rows as stored, from one read of the file, with the texts an empty
 // row shows.
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings);

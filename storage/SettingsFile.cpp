@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -174,13 +176,13 @@ void RemoveOwnerlessLock(const QString& lockPath) {
 // Each try looks at the lock's place first, so that Qt only ever opens a
 // small regular file; a program that puts a FIFO there in the microseconds
 // between the look and Qt's open could still hold Qt up.
-bool Lock(QLockFile& lock, std::chrono::milliseconds wait) {
+bool Lock(QLockFile& lock, std::chrono::milliseconds wait, const SettingsFile::LockPause& pause) {
     lock.setStaleLockTime(static_cast<int>(StaleLockAge.count()));
     // Qt guards its own taking over of a stale lock with this second lock
     // file, which a killed copy can leave behind as well.
     const QString helperName = lock.fileName() + QStringLiteral(".rmlock");
     const QDeadlineTimer deadline(wait);
-    std::chrono::milliseconds pause = 1ms;
+    std::chrono::milliseconds nextPause = 1ms;
     for (;;) {
         const LockPlace place = Inspect(lock.fileName());
         const LockPlace helper = Inspect(helperName);
@@ -199,9 +201,8 @@ bool Lock(QLockFile& lock, std::chrono::milliseconds wait) {
             return false;
         RemoveOwnerlessLock(lock.fileName());
         RemoveOwnerlessLock(helperName);
-        std::this_thread::sleep_for(
-            std::min(pause, std::chrono::milliseconds(deadline.remainingTime())));
-        pause = std::min(pause * 2, std::chrono::milliseconds(32));
+        pause(std::min(nextPause, std::chrono::milliseconds(deadline.remainingTime())));
+        nextPause = std::min(nextPause * 2, std::chrono::milliseconds(32));
     }
 }
 
@@ -258,7 +259,12 @@ void SettingsChange::EraseSection(const QString& section) {
 }
 
 SettingsFile::SettingsFile(QString path, std::chrono::milliseconds lockWait)
-    : path_(QFileInfo(path).absoluteFilePath()), lockWait_(lockWait) {}
+    : path_(QFileInfo(path).absoluteFilePath()), lockWait_(lockWait),
+      lockPause_([](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }) {}
+
+void SettingsFile::SetLockPause(LockPause pause) {
+    lockPause_ = std::move(pause);
+}
 
 QString SettingsFile::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -290,7 +296,7 @@ std::optional<QString> SettingsFile::Change(const std::function<void(SettingsCha
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return refused;
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!Lock(lock, lockWait_))
+    if (!Lock(lock, lockWait_, lockPause_))
         return refused;
 
     DecodedText text;
@@ -313,16 +319,6 @@ std::optional<QString> SettingsFile::Change(const std::function<void(SettingsCha
     return Save(path_, EncodeText(written, text.encoding)) ? std::nullopt : std::optional(refused);
 }
 
-std::optional<QString> SettingsFile::WriteText(const QString& section, const QString& key,
-                                               const QString& value) {
-    return WriteTexts(section, {{key, value}});
-}
-
-std::optional<QString> SettingsFile::WriteInt(const QString& section, const QString& key,
-                                              std::int16_t value) {
-    return WriteText(section, key, QString::number(value));
-}
-
 std::optional<QString>
 SettingsFile::WriteTexts(const QString& section,
                          const std::vector<std::pair<QString, QString>>& values) {
@@ -342,7 +338,7 @@ std::int16_t SettingsFile::ReadOption(const QString& key) const {
 }
 
 std::optional<QString> SettingsFile::WriteOption(const QString& key, std::int16_t value) {
-    return WriteInt(OptionsSection, key, value);
+    return WriteOptions({{key, value}});
 }
 
 std::optional<QString>
@@ -351,6 +347,12 @@ SettingsFile::WriteOptions(const std::vector<std::pair<QString, std::int16_t>>& 
     for (const auto& [key, value] : values)
         texts.emplace_back(key, QString::number(value));
     return WriteTexts(OptionsSection, texts);
+}
+
+void PauseInEventLoop(std::chrono::milliseconds pause) {
+    QEventLoop loop;
+    QTimer::singleShot(pause, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace fivaro

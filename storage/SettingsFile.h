@@ -73,6 +73,13 @@ public:
 
     explicit SettingsFile(QString path, std::chrono::milliseconds lockWait = DefaultLockWait);
 
+    // How a change passes the time between two tries at a lock another copy
+    // holds. The default sleeps, which suits code without an event loop; a
+    // window would freeze for the whole lock wait, so a program with one
+    // passes PauseInEventLoop or a pause built on it.
+    using LockPause = std::function<void(std::chrono::milliseconds)>;
+    void SetLockPause(LockPause pause);
+
     // The per-user place of the file; the folder is created on the first write.
     static QString DefaultPath();
 
@@ -91,11 +98,6 @@ public:
     // the system refuses the write; the file is then left as it was.
     [[nodiscard]] std::optional<QString> Change(const std::function<void(SettingsChange&)>& change);
 
-    // Each one change of its own.
-    [[nodiscard]] std::optional<QString> WriteText(const QString& section, const QString& key,
-                                                   const QString& value);
-    [[nodiscard]] std::optional<QString> WriteInt(const QString& section, const QString& key,
-                                                  std::int16_t value);
     // Several keys of one section in one replacement of the file, in the
     // order given: either all of them are written or none is.
     [[nodiscard]] std::optional<QString>
@@ -115,6 +117,13 @@ public:
 private:
     QString path_;
     std::chrono::milliseconds lockWait_;
+    LockPause lockPause_;
 };
+
+// Runs the event loop for `pause`, so that windows paint and answer the
+// window system, with the mouse and keys left queued until it returns. Timers
+// and queued calls do run: whoever passes it keeps them from starting another
+// change of the file meanwhile.
+void PauseInEventLoop(std::chrono::milliseconds pause);
 
 } // namespace fivaro

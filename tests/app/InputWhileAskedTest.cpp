@@ -1,13 +1,18 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLockFile>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/Dice.h"
 #include "game/Game.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
@@ -46,9 +51,19 @@ protected:
         return seen;
     }
 
-    // Runs every input while the box with this text is open, each checked to
-    // change nothing a player sees and to open no box of its own.
+    // Runs every input while the box with this text is open.
     void RefuseAllWhileAsked(const QString& text) {
+        watchedBoxes.onShown = [this, text](const QString& shown) {
+            if (shown != text)
+                return;
+            const auto once = std::exchange(watchedBoxes.onShown, nullptr);
+            RefuseAll();
+        };
+    }
+
+    // Runs every input, each checked to change nothing a player sees and to
+    // open no box of its own.
+    void RefuseAll() {
         const std::vector<std::pair<const char*, std::function<void()>>> inputs = {
             {"Enter roll on another cell", [&] { EnterByScreenReader("Ones1"); }},
             {"a double click on another cell", [&] { DoubleClick("Twos1"); }},
@@ -65,22 +80,17 @@ protected:
             {"Exit", [&] { Trigger("Options1"); }},
             {"another tab", [&] { SelectTab(1); }},
         };
-        watchedBoxes.onShown = [this, text, inputs](const QString& shown) {
-            if (shown != text)
-                return;
-            const auto once = std::exchange(watchedBoxes.onShown, nullptr);
-            ++checks_;
-            for (const auto& [what, input] : inputs) {
-                SCOPED_TRACE(what);
-                const std::vector<std::string> before = Seen();
-                const std::size_t boxesBefore = boxes.shown.size();
-                const int dialogsBefore = dialogs.runs;
-                input();
-                EXPECT_EQ(Seen(), before);
-                EXPECT_EQ(boxes.shown.size(), boxesBefore);
-                EXPECT_EQ(dialogs.runs, dialogsBefore);
-            }
-        };
+        ++checks_;
+        for (const auto& [what, input] : inputs) {
+            SCOPED_TRACE(what);
+            const std::vector<std::string> before = Seen();
+            const std::size_t boxesBefore = boxes.shown.size();
+            const int dialogsBefore = dialogs.runs;
+            input();
+            EXPECT_EQ(Seen(), before);
+            EXPECT_EQ(boxes.shown.size(), boxesBefore);
+            EXPECT_EQ(dialogs.runs, dialogsBefore);
+        }
     }
 
     int checks_ = 0;
@@ -131,4 +141,28 @@ TEST_F(InputWhileAsked, NothingIsTakenWhileTheNextGameIsAskedFor) {
     EXPECT_EQ(window->Rolls(), 0) << "the new game begins at its first roll";
     EXPECT_TRUE(RollButton().isEnabled());
     EXPECT_EQ(RollButton().text(), "&Roll #1");
+}
+
+// Another copy of the game holds the settings file's lock. While an option
+// change waits for it, the window's event loop runs, and the game takes none
+// of what the loop delivers; at the end of the wait the change is refused.
+TEST_F(InputWhileAsked, NothingIsTakenWhileAChangeWaitsForAnotherCopysLock) {
+    using namespace std::chrono_literals;
+    // The program waits four seconds; a tenth of one shows the same here.
+    window = std::make_unique<TfrmFivaro>(FivaroServices{
+        watchedBoxes, dialogs, SettingsFile(SettingsPath(), 100ms), FaceGenerator(20261222)});
+    window->show();
+    StartGameWith({"Ann", "Bob"});
+    Roll();
+    const QByteArray stored = SettingsText();
+    QLockFile otherCopy(SettingsPath() + ".lock");
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    QMetaObject::invokeMethod(
+        window.get(), [this] { RefuseAll(); }, Qt::QueuedConnection);
+    Trigger("QuickRoll1");
+    EXPECT_EQ(checks_, 1) << "the change never let the event loop run";
+    EXPECT_EQ(boxes.Texts(), QStringList{"Unable to write to " + SettingsPath()});
+    EXPECT_EQ(SettingsText(), stored);
+    EXPECT_EQ(window->Rolls(), 1);
 }

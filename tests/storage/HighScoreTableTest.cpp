@@ -78,10 +78,13 @@ TEST_F(HighScoreTableTest, AScoreIsReadAsANumberForTheMergeAndShownAsStored) {
         SCOPED_TRACE(c.stored);
         WriteFile(QByteArray("[Top10]\nName4=Dee\nScore4=") + c.stored + "\nDate4=Jan 02, 1990\n");
         SettingsFile settings(Path());
-        EXPECT_EQ(ReadHighScores(settings).at(3),
-                  (HighScoreEntry{"Dee", c.merged, "Jan 02, 1990"}));
         EXPECT_EQ(HighScoreDisplayRows(settings).at(3),
                   (HighScoreRowText{"Dee", QString::fromUtf8(c.stored), "Jan 02, 1990"}));
+        // A game that enters no row still rewrites the table with the scores
+        // as the merge read them.
+        ASSERT_EQ(UpdateHighScores(settings, {}, QDate(1996, 3, 7)), std::nullopt);
+        EXPECT_EQ(HighScoreDisplayRows(settings).at(3),
+                  (HighScoreRowText{"Dee", QString::number(c.merged), "Jan 02, 1990"}));
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -21,11 +23,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "storage/HighScoreTable.h"
 #include "storage/SettingsFile.h"
 #include "tests/support/OwnFilesystem.h"
 
 using namespace fivaro;
 using fivaro::testing::OwnFilesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -83,8 +87,8 @@ protected:
     // Every kind of write the program makes, each of which must be refused.
     static void ExpectEveryWriteRefused(SettingsFile& file) {
         const std::string refused = Refusal(file.Path());
-        EXPECT_EQ(Outcome(file.WriteText("Top10", "Name1", "Bob")), refused);
-        EXPECT_EQ(Outcome(file.WriteInt("Top10", "Score1", 5)), refused);
+        EXPECT_EQ(Outcome(file.WriteTexts("Top10", {{"Name1", "Bob"}})), refused);
+        EXPECT_EQ(Outcome(UpdateHighScores(file, {{"Bob", 5}}, QDate(2025, 1, 2))), refused);
         EXPECT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), refused);
         EXPECT_EQ(Outcome(file.EraseSection("Top10")), refused);
     }
@@ -136,7 +140,9 @@ TEST_F(SettingsFaults, AFullOrReadOnlyDiskRefusesEveryWriteAndKeepsTheOldFile) {
         const QStringList entries = FolderEntries();
         ASSERT_TRUE(c.refuse(*disk));
 
-        SettingsFile file(path_);
+        // No lock file can be made on a full or read-only disk, and no waiting
+        // mends that: a refusal that waited would never come.
+        SettingsFile file(path_, 10min);
         ExpectEveryWriteRefused(file);
         EXPECT_EQ(QFileInfo::exists(path_), !c.stored.empty());
         EXPECT_EQ(FileBytes(), c.stored);
@@ -233,7 +239,7 @@ TEST_F(SettingsFaults, TheFileDeletedOrReplacedBetweenTwoAccesses) {
         ASSERT_EQ(FileBytes(), afterFirst);
 
         ASSERT_NO_FATAL_FAILURE(c.change());
-        const std::string outcome = Outcome(file.WriteText("Top10", "Name2", "Bob"));
+        const std::string outcome = Outcome(file.WriteTexts("Top10", {{"Name2", "Bob"}}));
 
         if (c.afterSecond.empty()) {
             EXPECT_EQ(outcome, Refusal(path_));
@@ -280,7 +286,7 @@ TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
             close(writes[0]);
             SettingsFile file(path_);
             for (bool useA = true;; useA = !useA)
-                if (file.WriteText("Notes", "Filler", useA ? a : b) ||
+                if (file.WriteTexts("Notes", {{"Filler", useA ? a : b}}) ||
                     ::write(writes[1], "w", 1) != 1)
                     _exit(1);
         }
@@ -326,7 +332,7 @@ TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     SettingsFile file(path_);
     EXPECT_EQ(file.ReadText("Top10", "Name1", " --- ").toStdString(), "Ann");
     ASSERT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
-    ASSERT_EQ(Outcome(file.WriteText("Notes", "Filler", "c")), "written");
+    ASSERT_EQ(Outcome(file.WriteTexts("Notes", {{"Filler", "c"}})), "written");
     EXPECT_EQ(FileBytes(), Lines({"[Options]", "QuickRoll=0", "[Top10]", "Name1=Ann", "Score1=120",
                                   "Date1=Mar 07, 1996", "[Notes]", "Filler=c"}));
     EXPECT_EQ(FileBytes(stale), torn);

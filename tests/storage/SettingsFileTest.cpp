@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -15,9 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "storage/HighScoreTable.h"
 #include "storage/SettingsFile.h"
 
 using namespace fivaro;
+using namespace std::chrono_literals;
 
 // Failure messages show bytes and texts as strings rather than as lists of bytes.
 void PrintTo(const QByteArray& bytes, std::ostream* out) {
@@ -181,7 +185,7 @@ TEST_F(SettingsFileTest, AnyTextRoundTripsAndChangesNothingElse) {
         SCOPED_TRACE(value.toStdString());
         WriteBytes(Lines(before));
         SettingsFile file(path_);
-        ASSERT_EQ(file.WriteText("Top10", "Name2", value), std::nullopt);
+        ASSERT_EQ(file.WriteTexts("Top10", {{"Name2", value}}), std::nullopt);
         EXPECT_EQ(file.ReadText("Top10", "Name2", "fallback"), value);
 
         const QList<QByteArray> after = FileBytes().split('\n');
@@ -199,12 +203,12 @@ TEST_F(SettingsFileTest, IntegersAreWrittenAsDecimalText) {
     const std::int16_t values[] = {0, 1, -1, 31, 32767, -32768};
     for (std::int16_t value : values) {
         SCOPED_TRACE(value);
-        ASSERT_EQ(file.WriteInt("Top10", "Score1", value), std::nullopt);
-        EXPECT_EQ(file.ReadInt("Top10", "Score1", 99), value);
-        EXPECT_EQ(file.ReadText("Top10", "Score1", ""), QString::number(value));
+        ASSERT_EQ(file.WriteOption("QuickRoll", value), std::nullopt);
+        EXPECT_EQ(file.ReadInt("Options", "QuickRoll", 99), value);
+        EXPECT_EQ(file.ReadText("Options", "QuickRoll", ""), QString::number(value));
     }
-    ASSERT_EQ(file.WriteOption("QuickRoll", 1), std::nullopt);
-    EXPECT_EQ(FileBytes(), Lines({"[Top10]", "Score1=-32768", "[Options]", "QuickRoll=1"}));
+    ASSERT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}}), std::nullopt);
+    EXPECT_EQ(FileBytes(), Lines({"[Options]", "QuickRoll=-32768", "[Top10]", "Name1=Ann"}));
 }
 
 TEST_F(SettingsFileTest, LineEndingsAndTheByteOrderMarkAreReadAndKept) {
@@ -269,7 +273,7 @@ TEST_F(SettingsFileTest, FilesFromOtherEditorsAreReadAndKeepTheirEncodingAndLine
         EXPECT_EQ(file.ReadText("Top10", "Name1", "fallback"), QString::fromUtf8(umlaut));
 
         ASSERT_EQ(file.WriteOption("Suggestions", 0), std::nullopt);
-        ASSERT_EQ(file.WriteText("Top10", "Name2", "Zo\u00EB"), std::nullopt);
+        ASSERT_EQ(file.WriteTexts("Top10", {{"Name2", "Zo\u00EB"}}), std::nullopt);
         EXPECT_EQ(FileBytes(), bytes({"[Options]", "Suggestions=0", "[Top10]", "Name1=" + umlaut,
                                       "Name2=Zo\xC3\xAB"}));
         EXPECT_EQ(file.ReadText("Top10", "Name2", "fallback"), "Zo\u00EB");
@@ -359,9 +363,12 @@ TEST_F(SettingsFileTest, RefusedWritesReportThePathAndLeaveEverythingAsItWas) {
         SCOPED_TRACE(c.what);
         const QString path = c.makePath();
         const QStringList entries = FolderEntries();
-        SettingsFile file(path);
-        EXPECT_EQ(file.WriteText("Top10", "Name1", "Ann"), Refusal(path));
-        EXPECT_EQ(file.WriteInt("Top10", "Score1", 5), Refusal(path));
+        // A wait no test could sit out: no waiting mends any of these places,
+        // also not one where no lock file can be made, so each refusal comes
+        // at once.
+        SettingsFile file(path, 10min);
+        EXPECT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}}), Refusal(path));
+        EXPECT_EQ(UpdateHighScores(file, {{"Bob", 5}}, QDate(2025, 1, 2)), Refusal(path));
         EXPECT_EQ(file.WriteOption("QuickRoll", 0), Refusal(path));
         EXPECT_EQ(file.EraseSection("Options"), Refusal(path));
         EXPECT_EQ(FolderEntries(), entries);
@@ -384,9 +391,10 @@ std::string WriteAsUnprivilegedUser(const QString& path, uid_t user, gid_t group
                                setuid(user) != 0 || setuid(0) == 0))
             _exit(1);
         SettingsFile file(path);
-        const QByteArray outcome = (file.WriteText("Top10", "Name1", "Bob").value_or("written") +
-                                    "\n" + file.EraseSection("Top10").value_or("erased"))
-                                       .toUtf8();
+        const QByteArray outcome =
+            (file.WriteTexts("Top10", {{"Name1", "Bob"}}).value_or("written") + "\n" +
+             file.EraseSection("Top10").value_or("erased"))
+                .toUtf8();
         const bool sent = write(channel[1], outcome.constData(),
                                 static_cast<std::size_t>(outcome.size())) == outcome.size();
         _exit(sent ? 0 : 1);
@@ -447,7 +455,7 @@ TEST_F(SettingsFileTest, PermissionRefusalsReportThePathAndKeepTheOldFile) {
 TEST_F(SettingsFileTest, TheFirstWriteMakesTheFolderAndNoTemporaryFileStays) {
     SettingsFile file(path_);
     ASSERT_FALSE(QFileInfo::exists(dir_.path() + "/config"));
-    ASSERT_EQ(file.WriteText("Top10", "Name1", "Ann"), std::nullopt);
+    ASSERT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}}), std::nullopt);
     ASSERT_EQ(file.WriteOption("QuickRoll", 1), std::nullopt);
     ASSERT_EQ(file.EraseSection("Top10"), std::nullopt);
     EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});

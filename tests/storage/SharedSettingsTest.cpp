@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMetaObject>
+#include <QObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,8 +38,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string RowText(const HighScoreEntry& row) {
-    return row.Name + " | " + std::to_string(row.Score) + " | " + row.Date;
+std::string RowText(const HighScoreRowText& row) {
+    return (row.Name + " | " + row.Score + " | " + row.Date).toStdString();
 }
 
 std::string Refusal(const QString& path) {
@@ -86,38 +88,41 @@ TEST(SharedSettings, CopiesOfTheGameOnOneFileLoseNoScoreAndNoOptionChange) {
         EXPECT_EQ(copy->exitCode(), 0) << errors(*copy);
     }
 
+    std::vector<Game> finished;
     std::vector<std::string> played;
-    std::vector<HighScoreEntry> expected;
     for (int copy = 0; copy < Copies; ++copy)
-        for (int game = 0; game < GamesPerCopy; ++game) {
-            const Game g = GameOf(copy, game);
-            expected.push_back(
-                {g.name.toStdString(), g.score, HighScoreDate(g.date).toStdString()});
-            played.push_back(RowText(expected.back()));
-        }
-    std::sort(expected.begin(), expected.end(),
-              [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score > b.Score; });
-    expected.resize(HighScoreRows, {std::string(EmptyHighScoreName), EmptyHighScore,
-                                    std::string(EmptyHighScoreDate)});
+        for (int game = 0; game < GamesPerCopy; ++game)
+            finished.push_back(GameOf(copy, game));
+    const auto rowOf = [](const Game& g) {
+        return RowText({g.name, QString::number(g.score), HighScoreDate(g.date)});
+    };
+    for (const Game& g : finished)
+        played.push_back(rowOf(g));
+    std::sort(finished.begin(), finished.end(),
+              [](const Game& a, const Game& b) { return a.score > b.score; });
     std::vector<std::string> expectedRows;
-    for (const HighScoreEntry& row : expected)
-        expectedRows.push_back(RowText(row));
+    for (const Game& g : finished)
+        expectedRows.push_back(rowOf(g));
+    expectedRows.resize(HighScoreRows, RowText({QString::fromUtf8(EmptyHighScoreName),
+                                                QString::number(EmptyHighScore),
+                                                QString::fromUtf8(EmptyHighScoreDate)}));
 
     int wrongTables = 0, lostScores = 0, strangeRows = 0, disorderedTables = 0, lostOptions = 0;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const SettingsFile file(RoundPath(dir.path(), round));
-        const std::vector<HighScoreEntry> rows = ReadHighScores(file);
+        const std::vector<HighScoreRowText> rows = HighScoreDisplayRows(file);
         std::vector<std::string> rowTexts;
-        for (const HighScoreEntry& row : rows)
+        for (const HighScoreRowText& row : rows)
             rowTexts.push_back(RowText(row));
         for (const std::string& game : played)
             lostScores += std::count(rowTexts.begin(), rowTexts.end(), game) == 0;
         for (const std::string& row : rowTexts)
             strangeRows += std::count(expectedRows.begin(), expectedRows.end(), row) == 0;
         disorderedTables +=
-            !std::is_sorted(rows.begin(), rows.end(),
-                            [](const auto& a, const auto& b) { return a.Score > b.Score; });
+            !std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                return a.Score.toInt() > b.Score.toInt();
+            });
         for (int copy = 0; copy < Copies; ++copy)
             for (int game = 0; game < GamesPerCopy; ++game)
                 lostOptions += file.ReadOption(OptionKey(copy, game)) != 1;
@@ -238,6 +243,28 @@ TEST_F(SharedSettingsFile, AChangeWaitsForAHeldLockAndTakesOverALeftOne) {
             EXPECT_EQ(FileBytes(lockPath_), lock);
         }
     }
+}
+
+// A change that waits for another copy's lock in the event loop lets the
+// program's queued calls and timers run meanwhile, and still ends its wait
+// with the refusal, having changed nothing.
+TEST_F(SharedSettingsFile, AChangeWaitingInTheEventLoopLetsItRunAndStillRefuses) {
+    const QByteArray stored = "[Options]\nQuickRoll=1\n";
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(path_, stored));
+    QLockFile otherCopy(lockPath_);
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    SettingsFile file(path_, 100ms);
+    file.SetLockPause(PauseInEventLoop);
+
+    QObject receiver;
+    bool queuedCallRan = false;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+    bool edited = false;
+    EXPECT_EQ(Outcome(file.Change([&](SettingsChange&) { edited = true; })), Refusal(path_));
+    EXPECT_TRUE(queuedCallRan);
+    EXPECT_FALSE(edited);
+    EXPECT_EQ(FileBytes(path_), stored);
 }
 
 // Whatever lies at the lock's place, a change ends within its wait: a place
