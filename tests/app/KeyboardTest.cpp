@@ -87,6 +87,47 @@ TEST_F(Keyboard, TheKeysMoveAcrossTheCardAsItIsLaidOut) {
     }
 }
 
+// The Roll button is disabled while the dice roll, which sends its focus on;
+// a roll from the button gives it back, and a roll by its key from elsewhere
+// leaves the focus where the player had it. Alt+R and a screen reader press the
+// button through Qt's click animation, which ends in a plain click().
+TEST_F(Keyboard, ARollLeavesTheFocusWhereThePlayerHadIt) {
+    struct Case {
+        const char* what;
+        bool nothingMarkedRolls;
+        std::function<QWidget&()> focusFirst;
+        std::function<void()> roll;
+        std::function<QWidget&()> focusAfter;
+        int rollsAfter;
+    };
+    const auto button = [&]() -> QWidget& { return RollButton(); };
+    const auto space = [&] { Press(Qt::Key_Space); };
+    const auto pressedElsewhere = [&] { RollButton().click(); };
+    const Case cases[] = {
+        {"Space on the Roll button", true, button, space, button, 2},
+        {"a click on the Roll button", true, [&]() -> QWidget& { return Die(2); }, [&] { Roll(); },
+         button, 2},
+        {"the button pressed from a die", true, [&]() -> QWidget& { return Die(3); },
+         pressedElsewhere, [&]() -> QWidget& { return Die(3); }, 2},
+        {"the button pressed from a cell", true, [&]() -> QWidget& { return Cell("Fives2"); },
+         pressedElsewhere, [&]() -> QWidget& { return Cell("Fives2"); }, 2},
+        {"a roll refused, with no die marked", false, button, space, button, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        StartGameWith({"Ann"});
+        Trigger(c.nothingMarkedRolls ? "KEEPselecteddice1" : "ROLLselecteddice1");
+        Roll();
+        FocusWindow();
+        c.focusFirst().setFocus();
+        ASSERT_EQ(Focused(), &c.focusFirst());
+        c.roll();
+        ASSERT_EQ(window->Rolls(), c.rollsAfter);
+        EXPECT_EQ(Focused(), &c.focusAfter()) << "focus on " << FocusedName();
+    }
+}
+
 TEST_F(Keyboard, AMouseNeverFocusesACell) {
     StartGameWith({"Ann", "Bob"});
     FocusWindow();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "Outcomes.h"
@@ -15,6 +18,7 @@
 using namespace fivaro;
 using fivaro::testing::BruteTurn;
 using fivaro::testing::ForEachOutcome;
+using fivaro::testing::RerollOf;
 
 namespace {
 
@@ -229,6 +233,37 @@ TEST(ExpertEngine, AdvisesOnlyOpenCellsAndRealRerollsBestFirst) {
                             kept.insert(dice[d]);
                     EXPECT_TRUE(keeps.insert(kept).second);
                 }
+            }
+        }
+    }
+}
+
+// With one upper cell open, the dice showing its face are the ones to keep and
+// all others to roll again, so every set of dice to roll again is the best step
+// of some throw: one left out of those the engine weighs shows here.
+TEST(ExpertEngine, EverySetOfDiceToRollAgainIsWeighed) {
+    for (int face = 1; face <= 6; ++face) {
+        const Category open = AllCategories[static_cast<std::size_t>(face - 1)];
+        const int other = face % 6 + 1;
+        TPlayerScores card = NewPlayerCard("Ann");
+        for (Category category : AllCategories)
+            for (Column column : AllColumns)
+                card.Score(category, column) = 0;
+        card.Score(open, Column::Single) = EmptyCell;
+        const ExpertEngine engine(nowOnly);
+        BruteTurn turn([&](const DiceFaces& dice) { return BestEntry(card, dice, nowOnly); });
+        for (int bits = 1; bits < 32; ++bits) {
+            const std::array<bool, 5> reroll = RerollOf(bits);
+            DiceFaces dice{};
+            for (std::size_t i = 0; i < dice.size(); ++i)
+                dice[i] = reroll[i] ? other : face;
+            for (int rollsMade = 1; rollsMade <= 2; ++rollsMade) {
+                SCOPED_TRACE("face " + std::to_string(face) + ", reroll bits " +
+                             std::to_string(bits) + ", rolls made " + std::to_string(rollsMade));
+                const ExpertStep best = engine.BestStep(card, dice, rollsMade).best;
+                ASSERT_EQ(best.kind, ExpertStep::Reroll);
+                EXPECT_EQ(best.reroll, reroll);
+                EXPECT_NEAR(best.expectedFinal, turn.Held(dice, 3 - rollsMade), 1e-9);
             }
         }
     }

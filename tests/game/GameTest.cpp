@@ -197,6 +197,51 @@ TEST_F(GameTest, OnePlayerMayUndoFromTheEntryUntilTheNextRoll) {
     Roll({1, 2, 3, 4, 5});
     EXPECT_FALSE(game.CanUndo()) << "a roll withdraws the undo";
 }
+// Each situation in a game of its own: a game takes its players only once.
+class UndoWithNothingToTakeBack : public GameTest, public ::testing::WithParamInterface<int> {};
+
+// An undo that went ahead would write back a stale card: a blank one, the
+// last game's or an earlier player's.
+TEST_P(UndoWithNothingToTakeBack, ChangesNothingAndSaysNothing) {
+    struct Situation {
+        const char* what;
+        QStringList players;
+        std::function<void()> setUp;
+    };
+    const Situation situations[] = {
+        {"a game's start", {"Ann"}, [] {}},
+        {"a roll with no entry",
+         {"Ann"},
+         [&] {
+             Roll({1, 2, 3, 4, 6});
+         }},
+        {"a new game after an entry of the last one",
+         {"Ann"},
+         [&] {
+             PlayTurn(Category::Chance, Column::Single, {6, 6, 6, 5, 5});
+             scripted.Answer(true);
+             game.NewGame();
+         }},
+        {"the next player's roll after a confirmed entry",
+         {"Ann", "Bob"},
+         [&] {
+             PlayTurn(Category::Chance, Column::Single, {6, 6, 6, 5, 5});
+             Roll({1, 2, 3, 4, 6});
+         }},
+    };
+    const Situation& situation = situations[GetParam()];
+    SCOPED_TRACE(situation.what);
+    Start(situation.players);
+    situation.setUp();
+    ASSERT_EQ(game.CurrentPhase(), Phase::Turn);
+    scripted.Clear();
+    const std::string before = State();
+    game.Undo();
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(scripted.Texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, UndoWithNothingToTakeBack, ::testing::Range(0, 4));
 
 TEST_F(GameTest, SeveralPlayersConfirmEachEntryOrTakeItBack) {
     Start({"Ann", "Bob"});

@@ -59,6 +59,8 @@ TEST(Hint, TellsWhatToMarkInEitherModeAndWhatAnEntryEarns) {
          "Enter 25 in Full house, triple column."},
         {"an entry with a bonus Fivaro", Entry(Category::Sixes, Column::Triple, 30, 300), true,
          "Enter 30 in Sixes, triple column, with a bonus Fivaro of 300."},
+        {"a bonus Fivaro in the single column", Entry(Category::Twos, Column::Single, 10, 100),
+         false, "Enter 10 in Twos, single column, with a bonus Fivaro of 100."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

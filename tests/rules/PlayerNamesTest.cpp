@@ -31,6 +31,12 @@ TEST(SameName, OnlyTheCaseOfAToZIsIgnored) {
         {"דנה", "דנה", true},
         {"🎲Ann", "🎲ANN", true},
         {"@[`{", "`{@[", false}, // a case bit apart, but not letters
+        // The ends of the folded range, and the characters just outside it.
+        {"a", "A", true},
+        {"z", "Z", true},
+        {"Zoe Lutz", "zOE lUTZ", true},
+        {"`", "@", false},
+        {"{", "[", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

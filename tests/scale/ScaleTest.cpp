@@ -223,6 +223,49 @@ TEST_F(ScaledWindow, TheFocusedCellIsFramedSharply) {
 // the outline, one logical pixel wide, which touches at most the factor
 // rounded up plus one device pixels. A die stretched from a bitmap drawn at
 // factor 1 smears the two pixels it touched there over twice the factor.
+// The controls that paint their whole rectangle: the parts of the window, and
+// on the card its cells, its totals, the logo and the tab strip. The layout
+// lets the dice's corners and some captions' line boxes touch, so those are
+// left out.
+TEST_F(ScaledWindow, TheWindowsPartsAndTheCardsCellsLieApart) {
+    std::vector<const QWidget*> parts;
+    for (const QString& name : {"pnlTable", "RollBtn", "Panel1", "pnlScoreCard"})
+        parts.push_back(&Find<QWidget>(name));
+    std::vector<const QWidget*> card;
+    for (const QString& name : CellNames() + TotalNames() + QStringList{"Image3", "tsPlayers"})
+        card.push_back(&Find<QWidget>(name));
+    for (const auto* group : {&parts, &card})
+        for (std::size_t i = 0; i < group->size(); ++i)
+            for (std::size_t j = i + 1; j < group->size(); ++j) {
+                const QWidget& a = *(*group)[i];
+                const QWidget& b = *(*group)[j];
+                EXPECT_FALSE(a.geometry().intersects(b.geometry()))
+                    << a.objectName().toStdString() << " and " << b.objectName().toStdString();
+            }
+}
+
+TEST_F(ScaledWindow, EveryTextFitsItsControl) {
+    const auto expectFits = [](const QString& what, const QString& text, const QFont& font,
+                               const QRect& room) {
+        const QFontMetricsF metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << what.toStdString();
+        // The line's box may reach past a short label; its letters may not.
+        EXPECT_LE(metrics.tightBoundingRect(text).height(), room.height()) << what.toStdString();
+    };
+    // A score cell's widest caption, on view.
+    PlayTurn("Fv1", {6, 6, 6, 6, 6});
+    SelectTab(0);
+    ASSERT_EQ(Text("Fv1"), "50");
+    for (const PlainTextLabel* label : window->findChildren<PlainTextLabel*>())
+        if (label->isVisibleTo(window.get()) && !label->ShownText().isEmpty())
+            expectFits(label->objectName(), label->ShownText(), label->font(),
+                       label->contentsRect());
+    const QPushButton& roll = RollButton();
+    expectFits("RollBtn", QString(roll.text()).remove('&'), roll.font(), roll.contentsRect());
+    for (int tab = 0; tab < Tabs().count(); ++tab)
+        expectFits(Tabs().tabText(tab), Tabs().tabText(tab), Tabs().font(), Tabs().tabRect(tab));
+}
+
 TEST_F(ScaledWindow, TheDiceEdgesStaySharp) {
     const QImage image = window->grab().toImage();
     const QColor table = look::clGreen, leftSide = Die(1).LeftSideColor();
