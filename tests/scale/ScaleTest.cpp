@@ -219,17 +219,13 @@ TEST_F(ScaledWindow, TheFocusedCellIsFramedSharply) {
     }
 }
 
-// Across the left edge of a die the table meets the die's left side through
-// the outline, one logical pixel wide, which touches at most the factor
-// rounded up plus one device pixels. A die stretched from a bitmap drawn at
-// factor 1 smears the two pixels it touched there over twice the factor.
 // The controls that paint their whole rectangle: the parts of the window, and
 // on the card its cells, its totals, the logo and the tab strip. The layout
 // lets the dice's corners and some captions' line boxes touch, so those are
 // left out.
 TEST_F(ScaledWindow, TheWindowsPartsAndTheCardsCellsLieApart) {
     std::vector<const QWidget*> parts;
-    for (const QString& name : {"pnlTable", "RollBtn", "Panel1", "pnlScoreCard"})
+    for (const char* name : {"pnlTable", "RollBtn", "Panel1", "pnlScoreCard"})
         parts.push_back(&Find<QWidget>(name));
     std::vector<const QWidget*> card;
     for (const QString& name : CellNames() + TotalNames() + QStringList{"Image3", "tsPlayers"})
@@ -266,6 +262,10 @@ TEST_F(ScaledWindow, EveryTextFitsItsControl) {
         expectFits(Tabs().tabText(tab), Tabs().tabText(tab), Tabs().font(), Tabs().tabRect(tab));
 }
 
+// Across the left edge of a die the table meets the die's left side through
+// the outline, one logical pixel wide, which touches at most the factor
+// rounded up plus one device pixels. A die stretched from a bitmap drawn at
+// factor 1 smears the two pixels it touched there over twice the factor.
 TEST_F(ScaledWindow, TheDiceEdgesStaySharp) {
     const QImage image = window->grab().toImage();
     const QColor table = look::clGreen, leftSide = Die(1).LeftSideColor();
