@@ -92,11 +92,6 @@ bool Game::Allows(Input input, Sender sender) const {
     return sender == Sender::Person || input == Input::ViewCard;
 }
 
-bool Game::Running() const {
-    return phase_ == Phase::Turn || phase_ == Phase::ComputerTurn || phase_ == Phase::Rolling ||
-           phase_ == Phase::Confirming;
-}
-
 void Game::PrepareDice() {
     rolling_.RollAllDice();
     rolling_.DeselectAllDice();

@@ -50,8 +50,6 @@ public:
     // Whether the game takes this input now from this sender. The moves of a
     // turn (a roll, a mark, an entry) are taken only from whoever plays it.
     bool Allows(Input input, Sender sender = Sender::Person) const;
-    // Whether a game is going on: from its start to its last entry.
-    bool Running() const;
     // The player whose turn it is, -1 between games.
     int CurrentPlayer() const { return current_; }
     int CardOnView() const { return onView_; }

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
+#include "tests/support/GameGoingOn.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
@@ -18,6 +19,7 @@
 using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
+using fivaro::testing::GameGoingOn;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 using fivaro::testing::WatchedMessageBoxes;
@@ -109,7 +111,7 @@ protected:
 
 TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     Start({"Ann", "Bob"});
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
     EXPECT_FALSE(game.PlayerEntryPending());
     EXPECT_EQ(game.CurrentPlayer(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
@@ -126,7 +128,7 @@ TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     EXPECT_TRUE(LastSuggestionsAreClear());
     EXPECT_EQ(game.Dice().RollCount(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
 }
 
 TEST_F(GameTest, AnEntryNeedsOwnCardThenARollThenAnOpenCell) {
@@ -230,7 +232,8 @@ TEST_F(GameTest, TheLastEntryEndsTheGameWithItsResultHighScoresAndTheNextGame) {
     for (Category category : AllCategories)
         for (Column column : AllColumns)
             for (int player = 0; player < 2; ++player) {
-                ASSERT_TRUE(game.Running()) << "ended after " << turns << " turns";
+                ASSERT_TRUE(GameGoingOn(game.CurrentPhase()))
+                    << "ended after " << turns << " turns";
                 PlayTurn(category, column, {2, 2, 3, 3, 3});
                 ++turns;
             }
@@ -267,7 +270,7 @@ TEST_F(GameTest, AGameWhoseHighScoresCannotBeWrittenStaysOnTheScreenUntilNewGame
     scripted.Answer(false);
     host.names = {"Cid"};
     game.NewGame();
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
     EXPECT_EQ(game.Players().Caption(0), "Cid");
 }
 
