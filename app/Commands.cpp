@@ -1,10 +1,16 @@
 #include <QAction>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/About.h"
 #include "app/Dice.h"
 #include "app/HelpViewer.h"
 #include "game/Game.h"
 #include "game/Opponents.h"
+#include "options/Options.h"
 #include "storage/Top10.h"
 
 namespace fivaro {
@@ -15,19 +21,28 @@ constexpr char QuitText[] =
 const QString HelpFileName = "FIVARO.HLP";
 const QString HelpTopic = "Contents";
 
-} // namespace
-
-StoredOptions TfrmFivaro::ReadOptions() {
-    using namespace option_keys;
-    const SectionValues options = services_.settings.ReadOptions(
-        {Suggestions, KeepSelected, QuickRoll, ComputerOpponents, ComputerStrength});
-    // Without a stored strength the computers play as well as they can.
-    return {options.ReadInt(Suggestions, 0), options.ReadInt(KeepSelected, 0),
-            options.ReadInt(QuickRoll, 0), options.ReadInt(ComputerOpponents, 0),
-            options.ReadInt(ComputerStrength, static_cast<std::int16_t>(Strength::Expert))};
+QString Key(Option option) {
+    const std::string_view key = OptionKey(option);
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-std::optional<QString> TfrmFivaro::WriteOptions(const OptionValues& values) {
+} // namespace
+
+Options TfrmFivaro::ReadOptions() {
+    QStringList keys;
+    for (Option option : AllOptions)
+        keys << Key(option);
+    const SectionValues stored = services_.settings.ReadOptions(keys);
+    return OptionsFromStored([&stored](Option option) {
+        return stored.ReadInt(Key(option), StoredValue(Options{}, option));
+    });
+}
+
+std::optional<QString> TfrmFivaro::WriteOptions(const Options& options,
+                                                const std::vector<Option>& which) {
+    std::vector<std::pair<QString, std::int16_t>> values;
+    for (Option option : which)
+        values.emplace_back(Key(option), StoredValue(options, option));
     return services_.settings.WriteOptions(values);
 }
 

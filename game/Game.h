@@ -12,16 +12,13 @@
 #include "game/GamePhase.h"
 #include "game/PlayerList.h"
 #include "game/Questions.h"
+#include "options/Options.h"
 #include "rules/GameResult.h"
 #include "rules/Totals.h"
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
 
 namespace fivaro {
-
-// Which of the two selection modes the Options menu shows checked; a value
-// the settings file holds that the game never writes checks neither.
-enum class ModeChecked { RollSelected, KeepSelected, Neither };
 
 // A game from the players' names to the question about the next one: the
 // players and their cards, whose turn it is and whose card is on view, the
@@ -57,12 +54,12 @@ public:
     // Whether the next activation of the window asks for the players.
     bool PlayerEntryPending() const { return playerEntryPending_; }
 
-    bool SuggestionsOn() const { return suggestionsOn_; }
-    ModeChecked CheckedMode() const { return modeChecked_; }
-    bool QuickRoll() const { return rolling_.RollSteps() == QuickRollPasses; }
+    bool SuggestionsOn() const { return options_.suggestions; }
+    ModeChecked CheckedMode() const { return options_.selection; }
+    bool QuickRoll() const { return options_.quickRoll; }
     // How many computer players join every new game after the people, and how well they play.
-    int ComputerOpponents() const { return computerOpponents_; }
-    Strength ComputerStrength() const { return computerStrength_; }
+    int ComputerOpponents() const { return options_.computerOpponents; }
+    Strength ComputerStrength() const { return options_.computerStrength; }
 
     // At the window's creation: the hidden dice get the faces the first roll
     // starts from, and the Roll button offers it.
@@ -120,8 +117,8 @@ signals:
     void SuggestionsChanged(const fivaro::Suggested& suggested);
 
 private:
-    void ApplyOptions(const StoredOptions& options);
-    void WriteOptions(const OptionValues& values);
+    void ApplyOptions(const Options& options);
+    void WriteOptions(const std::vector<Option>& which);
     void AddComputers();
     void StartGame();
     void BeginTurn();
@@ -148,10 +145,8 @@ private:
     int current_ = -1;
     int onView_ = 0;
     bool playerEntryPending_ = true;
-    bool suggestionsOn_ = true;
-    ModeChecked modeChecked_ = ModeChecked::RollSelected;
-    int computerOpponents_ = 0;
-    Strength computerStrength_ = Strength::Expert;
+    // Until the file is read at the start, the menu offers the suggestions on.
+    Options options_{.suggestions = true};
     bool closeAfterRoll_ = false;
 };
 

@@ -5,45 +5,27 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include "options/Options.h"
 #include "rules/HighScores.h"
 
 namespace fivaro {
 
-// The options' keys in the settings file's "Options" section.
-namespace option_keys {
-inline const QString Suggestions = "Suggestions";
-inline const QString KeepSelected = "KeepSelected";
-inline const QString QuickRoll = "QuickRoll";
-inline const QString ComputerOpponents = "ComputerOpponents";
-inline const QString ComputerStrength = "ComputerStrength";
-} // namespace option_keys
-
-// The options as the settings file holds them, each read with default 0.
-struct StoredOptions {
-    std::int16_t suggestions = 0;
-    std::int16_t keepSelected = 0;
-    std::int16_t quickRoll = 0;
-    std::int16_t computerOpponents = 0;
-    std::int16_t computerStrength = 0;
-};
-
-// An option's key in the settings file and the value to store under it.
-using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
-
 // What a game needs of the program around it: its windows (the New Game
-// dialog and the result dialogs), the settings file and the end of the
-// program. The main window gives the real ones, tests give doubles. The game
-// counts each call that shows a window as a box open.
+// dialog, the result dialogs and those of the menu's commands), the settings
+// file and the end of the program. The main window gives the real ones, tests give doubles. The
+// game counts each call that shows a dialog as a box open; the manual's window is no dialog and
+// leaves the game open to input.
 class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    virtual StoredOptions ReadOptions() = 0;
-    // Stores the options in one change of the file; the error text of a refused write.
-    virtual std::optional<QString> WriteOptions(const OptionValues& values) = 0;
+    virtual Options ReadOptions() = 0;
+    // Stores these of the options in one change of the file, in the order
+    // given; the error text of a refused write.
+    virtual std::optional<QString> WriteOptions(const Options& options,
+                                                const std::vector<Option>& which) = 0;
 
     // The New Game dialog over the empty player list, adding at most `seats`
     // people to it: true when a game is to start, false when the player chose

@@ -18,6 +18,7 @@ using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
 using fivaro::testing::GameGoingOn;
+using fivaro::testing::OptionValues;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 

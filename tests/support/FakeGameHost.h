@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +12,37 @@
 
 #include "game/GameHost.h"
 #include "game/PlayerList.h"
+#include "options/Options.h"
 
 namespace fivaro::testing {
+
+// What a settings file holds under the options' keys, each key present.
+struct StoredOptions {
+    std::int16_t suggestions = 0;
+    std::int16_t keepSelected = 0;
+    std::int16_t quickRoll = 0;
+    std::int16_t computerOpponents = 0;
+    std::int16_t computerStrength = 0;
+
+    std::int16_t Value(Option option) const {
+        switch (option) {
+        case Option::Suggestions:
+            return suggestions;
+        case Option::KeepSelected:
+            return keepSelected;
+        case Option::QuickRoll:
+            return quickRoll;
+        case Option::ComputerOpponents:
+            return computerOpponents;
+        case Option::ComputerStrength:
+            break;
+        }
+        return computerStrength;
+    }
+};
+
+// An option's key in the settings file and the value stored under it.
+using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
 
 // The windows around the game, in memory: the New Game dialog enters the
 // names it is given, the result and the high scores are recorded.
@@ -31,8 +61,14 @@ public:
     std::vector<OptionValues> written;
     int seatsOffered = -1;
 
-    StoredOptions ReadOptions() override { return stored; }
-    std::optional<QString> WriteOptions(const OptionValues& values) override {
+    Options ReadOptions() override {
+        return OptionsFromStored([this](Option option) { return stored.Value(option); });
+    }
+    std::optional<QString> WriteOptions(const Options& options,
+                                        const std::vector<Option>& which) override {
+        OptionValues values;
+        for (Option option : which)
+            values.emplace_back(QString::fromUtf8(OptionKey(option)), StoredValue(options, option));
         written.push_back(values);
         return {};
     }
