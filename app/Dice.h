@@ -88,6 +88,10 @@ private:
     std::optional<QString> WriteOptions(const Options& options,
                                         const std::vector<Option>& which) override;
     bool EnterPlayers(int seats) override;
+    std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) override;
+    void ShowHighScores() override;
+    void ShowAbout() override;
+    std::optional<QString> ShowHelp() override;
     void ShowWinner(const QString& name, std::int16_t score) override;
     void ShowTie(const QStringList& names, std::int16_t score) override;
     std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override;

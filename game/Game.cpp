@@ -140,6 +140,18 @@ void Game::WriteOptions(const std::vector<Option>& which) {
         questions_.Error(*error);
 }
 
+void Game::ChooseComputerOpponents() {
+    if (!Allows(Input::Option))
+        return;
+    std::optional<OpponentsChoice> chosen;
+    {
+        Questions::Scope open(questions_);
+        chosen = host_.ChooseOpponents({options_.computerOpponents, options_.computerStrength});
+    }
+    if (chosen)
+        SetComputerOpponents(chosen->count, chosen->strength);
+}
+
 void Game::SetComputerOpponents(int count, Strength strength) {
     if (!Allows(Input::Option) || count < 0 || count > MaxComputerOpponents)
         return;
@@ -184,6 +196,32 @@ void Game::ToggleQuickRoll() {
     rolling_.SetQuickRoll(options_.quickRoll);
     emit OptionsChanged();
     WriteOptions({Option::QuickRoll});
+}
+
+void Game::ShowHighScores() {
+    if (!Allows(Input::HighScores))
+        return;
+    Questions::Scope open(questions_);
+    host_.ShowHighScores();
+}
+
+void Game::ShowAbout() {
+    if (!Allows(Input::About))
+        return;
+    Questions::Scope open(questions_);
+    host_.ShowAbout();
+}
+
+void Game::ShowHelp() {
+    if (!Allows(Input::Help))
+        return;
+    if (auto error = host_.ShowHelp())
+        questions_.Error(*error);
+}
+
+void Game::Exit() {
+    if (Allows(Input::Exit) && questions_.Confirm(tr("Are you sure you want to quit?")))
+        host_.Quit();
 }
 
 void Game::StartGame() {

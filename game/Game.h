@@ -86,9 +86,18 @@ public:
     void ChooseRollSelected(bool rollSelected);
     void ToggleSuggestions();
     void ToggleQuickRoll();
-    // Options > Computer Opponents: stored at once. The strength is in force
-    // at once, for the computers playing too; the number from the next new players.
+    // Options > Computer Opponents: the dialog, and the choice stored at once.
+    void ChooseComputerOpponents();
+    // The choice of that dialog. The strength is in force at once, for the
+    // computers playing too; the number from the next new players.
     void SetComputerOpponents(int count, Strength strength);
+
+    // The commands that open a window of their own and change nothing of the game.
+    void ShowHighScores();
+    void ShowAbout();
+    void ShowHelp();
+    // File > Exit: the program ends once the player has confirmed it.
+    void Exit();
 
     // The window is to close: true when it may now. A roll runs to its end
     // first and the window closes then; while a box is open it stays.

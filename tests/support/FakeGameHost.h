@@ -45,7 +45,8 @@ struct StoredOptions {
 using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
 
 // The windows around the game, in memory: the New Game dialog enters the
-// names it is given, the result and the high scores are recorded.
+// names it is given, the Computer Opponents dialog makes the choice it is
+// given, the result, the high scores and the windows opened are recorded.
 class FakeHost : public GameHost {
 public:
     PlayerList* players = nullptr;
@@ -60,6 +61,12 @@ public:
     StoredOptions stored;
     std::vector<OptionValues> written;
     int seatsOffered = -1;
+
+    // What the Computer Opponents dialog chooses; nothing is a cancel.
+    std::optional<OpponentsChoice> opponentsChoice;
+    std::optional<QString> helpError;
+    // The windows of the commands, in the order they opened.
+    std::vector<std::string> opened;
 
     Options ReadOptions() override {
         return OptionsFromStored([this](Option option) { return stored.Value(option); });
@@ -78,6 +85,23 @@ public:
         for (const QString& name : names.mid(0, seats))
             players->Add(name);
         return !names.isEmpty();
+    }
+    std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice&) override {
+        opened.push_back("opponents");
+        RunWhileOpen();
+        return opponentsChoice;
+    }
+    void ShowHighScores() override {
+        opened.push_back("high scores");
+        RunWhileOpen();
+    }
+    void ShowAbout() override {
+        opened.push_back("about");
+        RunWhileOpen();
+    }
+    std::optional<QString> ShowHelp() override {
+        opened.push_back("help");
+        return helpError;
     }
     void ShowWinner(const QString& name, std::int16_t score) override {
         results.push_back("winner " + name.toStdString() + " " + std::to_string(score));
