@@ -1,33 +1,39 @@
 #include <QAction>
+#include <QStringList>
 
-#include "app/About.h"
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/Dice.h"
-#include "app/HelpViewer.h"
 #include "game/Game.h"
-#include "game/Opponents.h"
-#include "storage/Top10.h"
+#include "options/Options.h"
 
 namespace fivaro {
 namespace {
 
-constexpr char QuitText[] =
-    QT_TRANSLATE_NOOP("fivaro::TfrmFivaro", "Are you sure you want to quit?");
-const QString HelpFileName = "FIVARO.HLP";
-const QString HelpTopic = "Contents";
+QString Key(Option option) {
+    const std::string_view key = OptionKey(option);
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
 
 } // namespace
 
-StoredOptions TfrmFivaro::ReadOptions() {
-    using namespace option_keys;
-    const SectionValues options = services_.settings.ReadOptions(
-        {Suggestions, KeepSelected, QuickRoll, ComputerOpponents, ComputerStrength});
-    // Without a stored strength the computers play as well as they can.
-    return {options.ReadInt(Suggestions, 0), options.ReadInt(KeepSelected, 0),
-            options.ReadInt(QuickRoll, 0), options.ReadInt(ComputerOpponents, 0),
-            options.ReadInt(ComputerStrength, static_cast<std::int16_t>(Strength::Expert))};
+Options TfrmFivaro::ReadOptions() {
+    QStringList keys;
+    for (Option option : AllOptions)
+        keys << Key(option);
+    const SectionValues stored = services_.settings.ReadOptions(keys);
+    return OptionsFromStored([&stored](Option option) {
+        return stored.ReadInt(Key(option), StoredValue(Options{}, option));
+    });
 }
 
-std::optional<QString> TfrmFivaro::WriteOptions(const OptionValues& values) {
+std::optional<QString> TfrmFivaro::WriteOptions(const Options& options,
+                                                const std::vector<Option>& which) {
+    std::vector<std::pair<QString, std::int16_t>> values;
+    for (Option option : which)
+        values.emplace_back(Key(option), StoredValue(options, option));
     return services_.settings.WriteOptions(values);
 }
 
@@ -61,11 +67,7 @@ void TfrmFivaro::Hint1Click() {
 }
 
 void TfrmFivaro::ComputerOpponents1Click() {
-    if (!game_->Allows(Input::Option))
-        return;
-    TfrmOpponents dialog(game_->ComputerOpponents(), game_->ComputerStrength(), this);
-    if (game_->Ask().Run(dialog) == QDialog::Accepted)
-        game_->SetComputerOpponents(dialog.Opponents(), dialog.ChosenStrength());
+    game_->ChooseComputerOpponents();
 }
 
 void TfrmFivaro::NewGame1Click() {
@@ -73,39 +75,19 @@ void TfrmFivaro::NewGame1Click() {
 }
 
 void TfrmFivaro::HighScores1Click() {
-    if (!game_->Allows(Input::HighScores))
-        return;
-    TfrmTop10 dialog(services_.settings, game_->Ask(), this);
-    game_->Ask().Run(dialog);
+    game_->ShowHighScores();
 }
 
 void TfrmFivaro::Options1Click() {
-    if (game_->Allows(Input::Exit) && game_->Ask().Confirm(tr(QuitText)))
-        close();
+    game_->Exit();
 }
 
 void TfrmFivaro::Contents1Click() {
-    if (!game_->Allows(Input::Help))
-        return;
-    if (!helpViewer_) {
-        helpViewer_ = std::make_unique<HelpViewer>();
-        helpViewer_->PlaceBeside(*this);
-    }
-    const QString path = HelpViewer::FindHelpFile(HelpFileName);
-    if (path.isEmpty() || !helpViewer_->Open(path, HelpTopic)) {
-        game_->Ask().Error(HelpViewer::OpenErrorText(HelpFileName));
-        return;
-    }
-    helpViewer_->show();
-    helpViewer_->raise();
-    helpViewer_->activateWindow();
+    game_->ShowHelp();
 }
 
 void TfrmFivaro::AboutFivaro1Click() {
-    if (!game_->Allows(Input::About))
-        return;
-    TfrmAbout about(this);
-    game_->Ask().Run(about);
+    game_->ShowAbout();
 }
 
 } // namespace fivaro

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/MainMenu.h"
 #include "game/GameHost.h"
@@ -83,9 +84,14 @@ private:
     void tsPlayersChange(int index);
 
     // What the game asks of the window.
-    StoredOptions ReadOptions() override;
-    std::optional<QString> WriteOptions(const OptionValues& values) override;
+    Options ReadOptions() override;
+    std::optional<QString> WriteOptions(const Options& options,
+                                        const std::vector<Option>& which) override;
     bool EnterPlayers(int seats) override;
+    std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) override;
+    void ShowHighScores() override;
+    void ShowAbout() override;
+    std::optional<QString> ShowHelp() override;
     void ShowWinner(const QString& name, std::int16_t score) override;
     void ShowTie(const QStringList& names, std::int16_t score) override;
     std::optional<QString> RecordHighScores(const std::vector<PlayerFinal>& finals) override;

@@ -3,16 +3,29 @@
 #include <QDate>
 #include <QPushButton>
 
+#include <memory>
+#include <optional>
+
+#include "app/About.h"
 #include "app/Dice.h"
+#include "app/HelpViewer.h"
 #include "base/Bidi.h"
 #include "game/Game.h"
 #include "game/Newgame.h"
+#include "game/Opponents.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "storage/HighScoreTable.h"
+#include "storage/Top10.h"
 
 namespace fivaro {
+namespace {
+
+const QString HelpFileName = "FIVARO.HLP";
+const QString HelpTopic = "Contents";
+
+} // namespace
 
 void TfrmFivaro::RollBtnClick() {
     // The button is disabled while the dice roll, which sends the focus on to
@@ -37,6 +50,37 @@ void TfrmFivaro::tsPlayersChange(int index) {
 bool TfrmFivaro::EnterPlayers(int seats) {
     TfrmNewGame dialog(game_->Players(), game_->Ask(), this, seats);
     return services_.dialogs.Run(dialog) == QDialog::Accepted;
+}
+
+std::optional<OpponentsChoice> TfrmFivaro::ChooseOpponents(const OpponentsChoice& current) {
+    TfrmOpponents dialog(current.count, current.strength, this);
+    if (services_.dialogs.Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return OpponentsChoice{dialog.Opponents(), dialog.ChosenStrength()};
+}
+
+void TfrmFivaro::ShowHighScores() {
+    TfrmTop10 dialog(services_.settings, game_->Ask(), this);
+    services_.dialogs.Run(dialog);
+}
+
+void TfrmFivaro::ShowAbout() {
+    TfrmAbout about(this);
+    services_.dialogs.Run(about);
+}
+
+std::optional<QString> TfrmFivaro::ShowHelp() {
+    if (!helpViewer_) {
+        helpViewer_ = std::make_unique<HelpViewer>();
+        helpViewer_->PlaceBeside(*this);
+    }
+    const QString path = HelpViewer::FindHelpFile(HelpFileName);
+    if (path.isEmpty() || !helpViewer_->Open(path, HelpTopic))
+        return HelpViewer::OpenErrorText(HelpFileName);
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
+    return std::nullopt;
 }
 
 void TfrmFivaro::ShowWinner(const QString& name, std::int16_t score) {

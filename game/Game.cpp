@@ -2,27 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 #include "game/Hint.h"
 #include "rules/PlayerNames.h"
 #include "rules/Totals.h"
 
 namespace fivaro {
 namespace {
-
-constexpr int MaxComputerOpponents = MaxPlayers - 1;
-
-// How a strength is stored: its place in the order Easy, Medium, Expert. A
-// value the game never writes plays Expert.
-Strength StoredStrength(std::int16_t value) {
-    switch (value) {
-    case 0:
-        return Strength::Easy;
-    case 1:
-        return Strength::Medium;
-    default:
-        return Strength::Expert;
-    }
-}
 
 // The moves of a turn, which only whoever plays the turn may make.
 bool IsMove(Input input) {
@@ -92,11 +79,6 @@ bool Game::Allows(Input input, Sender sender) const {
     return sender == Sender::Person || input == Input::ViewCard;
 }
 
-bool Game::Running() const {
-    return phase_ == Phase::Turn || phase_ == Phase::ComputerTurn || phase_ == Phase::Rolling ||
-           phase_ == Phase::Confirming;
-}
-
 void Game::PrepareDice() {
     rolling_.RollAllDice();
     rolling_.DeselectAllDice();
@@ -110,7 +92,7 @@ void Game::ChoosePlayers() {
     bool start = false;
     {
         Questions::Scope open(questions_);
-        start = host_.EnterPlayers(MaxPlayers - computerOpponents_);
+        start = host_.EnterPlayers(MaxPlayers - options_.computerOpponents);
     }
     if (!start || players_.Count() == 0) {
         host_.Quit();
@@ -125,7 +107,8 @@ void Game::ChoosePlayers() {
 // on the list has its name.
 void Game::AddComputers() {
     int number = 1;
-    for (int added = 0; added < computerOpponents_ && players_.Count() < MaxPlayers; ++added) {
+    for (int added = 0; added < options_.computerOpponents && players_.Count() < MaxPlayers;
+         ++added) {
         QString name;
         do {
             name = number == 1 ? tr("Computer") : tr("Computer %1").arg(number);
@@ -135,49 +118,47 @@ void Game::AddComputers() {
     }
 }
 
-void Game::ApplyOptions(const StoredOptions& options) {
-    suggestionsOn_ = options.suggestions != 0;
+void Game::ApplyOptions(const Options& options) {
+    // A stored value the game never writes checks neither mode, and the mode
+    // in force stays as it was.
+    const bool rollSelected = options.selection == ModeChecked::Neither
+                                  ? rolling_.RollSelected()
+                                  : options.selection == ModeChecked::RollSelected;
+    options_ = options;
     // The file may turn the option off (another copy of the game changed it,
     // or the file can no longer be read); red names left from the last roll
     // would then stay on the new players' cards with nothing to update them.
-    if (!suggestionsOn_)
+    if (!options_.suggestions)
         ClearScoringSuggestions();
-    switch (options.keepSelected) {
-    case 0:
-        modeChecked_ = ModeChecked::RollSelected;
-        rolling_.SetRollSelected(true);
-        break;
-    case 1:
-        modeChecked_ = ModeChecked::KeepSelected;
-        rolling_.SetRollSelected(false);
-        break;
-    default:
-        // A value the game never writes: neither mode is checked and the
-        // mode in force stays as it was.
-        modeChecked_ = ModeChecked::Neither;
-        break;
-    }
-    rolling_.SetQuickRoll(options.quickRoll != 0);
-    const bool opponentsValid =
-        options.computerOpponents >= 0 && options.computerOpponents <= MaxComputerOpponents;
-    computerOpponents_ = opponentsValid ? options.computerOpponents : 0;
-    computerStrength_ = StoredStrength(options.computerStrength);
+    rolling_.SetRollSelected(rollSelected);
+    rolling_.SetQuickRoll(options_.quickRoll);
     emit OptionsChanged();
 }
 
-void Game::WriteOptions(const OptionValues& values) {
-    if (auto error = host_.WriteOptions(values))
+void Game::WriteOptions(const std::vector<Option>& which) {
+    if (auto error = host_.WriteOptions(options_, which))
         questions_.Error(*error);
+}
+
+void Game::ChooseComputerOpponents() {
+    if (!Allows(Input::Option))
+        return;
+    std::optional<OpponentsChoice> chosen;
+    {
+        Questions::Scope open(questions_);
+        chosen = host_.ChooseOpponents({options_.computerOpponents, options_.computerStrength});
+    }
+    if (chosen)
+        SetComputerOpponents(chosen->count, chosen->strength);
 }
 
 void Game::SetComputerOpponents(int count, Strength strength) {
     if (!Allows(Input::Option) || count < 0 || count > MaxComputerOpponents)
         return;
-    computerOpponents_ = count;
-    computerStrength_ = strength;
+    options_.computerOpponents = count;
+    options_.computerStrength = strength;
     emit OptionsChanged();
-    WriteOptions({{option_keys::ComputerOpponents, static_cast<std::int16_t>(count)},
-                  {option_keys::ComputerStrength, static_cast<std::int16_t>(strength)}});
+    WriteOptions({Option::ComputerOpponents, Option::ComputerStrength});
 }
 
 void Game::ChooseRollSelected(bool rollSelected) {
@@ -186,10 +167,10 @@ void Game::ChooseRollSelected(bool rollSelected) {
         emit OptionsChanged();
         return;
     }
-    modeChecked_ = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
+    options_.selection = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
     rolling_.SetRollSelected(rollSelected);
     emit OptionsChanged();
-    WriteOptions({{option_keys::KeepSelected, rollSelected ? 0 : 1}});
+    WriteOptions({Option::KeepSelected});
 }
 
 void Game::ToggleSuggestions() {
@@ -197,13 +178,13 @@ void Game::ToggleSuggestions() {
         emit OptionsChanged();
         return;
     }
-    suggestionsOn_ = !suggestionsOn_;
+    options_.suggestions = !options_.suggestions;
     emit OptionsChanged();
-    if (suggestionsOn_)
+    if (options_.suggestions)
         ShowScoringSuggestions();
     else
         ClearScoringSuggestions();
-    WriteOptions({{option_keys::Suggestions, suggestionsOn_ ? 1 : 0}});
+    WriteOptions({Option::Suggestions});
 }
 
 void Game::ToggleQuickRoll() {
@@ -211,9 +192,36 @@ void Game::ToggleQuickRoll() {
         emit OptionsChanged();
         return;
     }
-    rolling_.SetQuickRoll(!QuickRoll());
+    options_.quickRoll = !options_.quickRoll;
+    rolling_.SetQuickRoll(options_.quickRoll);
     emit OptionsChanged();
-    WriteOptions({{option_keys::QuickRoll, QuickRoll() ? 1 : 0}});
+    WriteOptions({Option::QuickRoll});
+}
+
+void Game::ShowHighScores() {
+    if (!Allows(Input::HighScores))
+        return;
+    Questions::Scope open(questions_);
+    host_.ShowHighScores();
+}
+
+void Game::ShowAbout() {
+    if (!Allows(Input::About))
+        return;
+    Questions::Scope open(questions_);
+    host_.ShowAbout();
+}
+
+void Game::ShowHelp() {
+    if (!Allows(Input::Help))
+        return;
+    if (auto error = host_.ShowHelp())
+        questions_.Error(*error);
+}
+
+void Game::Exit() {
+    if (Allows(Input::Exit) && questions_.Confirm(tr("Are you sure you want to quit?")))
+        host_.Quit();
 }
 
 void Game::StartGame() {
@@ -284,7 +292,7 @@ void Game::Roll(Sender sender) {
         emit RollEnded();
         QCoreApplication::processEvents();
     }
-    if (suggestionsOn_)
+    if (options_.suggestions)
         ShowScoringSuggestions();
     if (closeAfterRoll_) {
         closeAfterRoll_ = false;

@@ -12,16 +12,13 @@
 #include "game/GamePhase.h"
 #include "game/PlayerList.h"
 #include "game/Questions.h"
+#include "options/Options.h"
 #include "rules/GameResult.h"
 #include "rules/Totals.h"
 #include "scorecard/Scoring.h"
 #include "scorecard/Suggestions.h"
 
 namespace fivaro {
-
-// Which of the two selection modes the Options menu shows checked; a value
-// the settings file holds that the game never writes checks neither.
-enum class ModeChecked { RollSelected, KeepSelected, Neither };
 
 // A game from the players' names to the question about the next one: the
 // players and their cards, whose turn it is and whose card is on view, the
@@ -50,8 +47,6 @@ public:
     // Whether the game takes this input now from this sender. The moves of a
     // turn (a roll, a mark, an entry) are taken only from whoever plays it.
     bool Allows(Input input, Sender sender = Sender::Person) const;
-    // Whether a game is going on: from its start to its last entry.
-    bool Running() const;
     // The player whose turn it is, -1 between games.
     int CurrentPlayer() const { return current_; }
     int CardOnView() const { return onView_; }
@@ -59,12 +54,12 @@ public:
     // Whether the next activation of the window asks for the players.
     bool PlayerEntryPending() const { return playerEntryPending_; }
 
-    bool SuggestionsOn() const { return suggestionsOn_; }
-    ModeChecked CheckedMode() const { return modeChecked_; }
-    bool QuickRoll() const { return rolling_.RollSteps() == QuickRollPasses; }
+    bool SuggestionsOn() const { return options_.suggestions; }
+    ModeChecked CheckedMode() const { return options_.selection; }
+    bool QuickRoll() const { return options_.quickRoll; }
     // How many computer players join every new game after the people, and how well they play.
-    int ComputerOpponents() const { return computerOpponents_; }
-    Strength ComputerStrength() const { return computerStrength_; }
+    int ComputerOpponents() const { return options_.computerOpponents; }
+    Strength ComputerStrength() const { return options_.computerStrength; }
 
     // At the window's creation: the hidden dice get the faces the first roll
     // starts from, and the Roll button offers it.
@@ -91,9 +86,18 @@ public:
     void ChooseRollSelected(bool rollSelected);
     void ToggleSuggestions();
     void ToggleQuickRoll();
-    // Options > Computer Opponents: stored at once. The strength is in force
-    // at once, for the computers playing too; the number from the next new players.
+    // Options > Computer Opponents: the dialog, and the choice stored at once.
+    void ChooseComputerOpponents();
+    // The choice of that dialog. The strength is in force at once, for the
+    // computers playing too; the number from the next new players.
     void SetComputerOpponents(int count, Strength strength);
+
+    // The commands that open a window of their own and change nothing of the game.
+    void ShowHighScores();
+    void ShowAbout();
+    void ShowHelp();
+    // File > Exit: the program ends once the player has confirmed it.
+    void Exit();
 
     // The window is to close: true when it may now. A roll runs to its end
     // first and the window closes then; while a box is open it stays.
@@ -122,8 +126,8 @@ signals:
     void SuggestionsChanged(const fivaro::Suggested& suggested);
 
 private:
-    void ApplyOptions(const StoredOptions& options);
-    void WriteOptions(const OptionValues& values);
+    void ApplyOptions(const Options& options);
+    void WriteOptions(const std::vector<Option>& which);
     void AddComputers();
     void StartGame();
     void BeginTurn();
@@ -150,10 +154,8 @@ private:
     int current_ = -1;
     int onView_ = 0;
     bool playerEntryPending_ = true;
-    bool suggestionsOn_ = true;
-    ModeChecked modeChecked_ = ModeChecked::RollSelected;
-    int computerOpponents_ = 0;
-    Strength computerStrength_ = Strength::Expert;
+    // Until the file is read at the start, the menu offers the suggestions on.
+    Options options_{.suggestions = true};
     bool closeAfterRoll_ = false;
 };
 

@@ -5,50 +5,47 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include "expert/ComputerPlayers.h"
+#include "options/Options.h"
 #include "rules/HighScores.h"
 
 namespace fivaro {
 
-// The options' keys in the settings file's "Options" section.
-namespace option_keys {
-inline const QString Suggestions = "Suggestions";
-inline const QString KeepSelected = "KeepSelected";
-inline const QString QuickRoll = "QuickRoll";
-inline const QString ComputerOpponents = "ComputerOpponents";
-inline const QString ComputerStrength = "ComputerStrength";
-} // namespace option_keys
-
-// The options as the settings file holds them, each read with default 0.
-struct StoredOptions {
-    std::int16_t suggestions = 0;
-    std::int16_t keepSelected = 0;
-    std::int16_t quickRoll = 0;
-    std::int16_t computerOpponents = 0;
-    std::int16_t computerStrength = 0;
+// The Computer Opponents dialog's choice.
+struct OpponentsChoice {
+    int count;
+    Strength strength;
 };
 
-// An option's key in the settings file and the value to store under it.
-using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
-
 // What a game needs of the program around it: its windows (the New Game
-// dialog and the result dialogs), the settings file and the end of the
-// program. The main window gives the real ones, tests give doubles. The game
-// counts each call that shows a window as a box open.
+// dialog, the result dialogs and those of the menu's commands), the settings
+// file and the end of the program. The main window gives the real ones, tests
+// give doubles. The game counts each call that shows a dialog as a box open;
+// the manual's window is no dialog and leaves the game open to input.
 class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    virtual StoredOptions ReadOptions() = 0;
-    // Stores the options in one change of the file; the error text of a refused write.
-    virtual std::optional<QString> WriteOptions(const OptionValues& values) = 0;
+    virtual Options ReadOptions() = 0;
+    // Stores these of the options in one change of the file, in the order
+    // given; the error text of a refused write.
+    virtual std::optional<QString> WriteOptions(const Options& options,
+                                                const std::vector<Option>& which) = 0;
 
     // The New Game dialog over the empty player list, adding at most `seats`
     // people to it: true when a game is to start, false when the player chose
     // to quit.
     virtual bool EnterPlayers(int seats) = 0;
+    // The Computer Opponents dialog over the choice in force: the new
+    // choice, or nothing when the player cancels.
+    virtual std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) = 0;
+    virtual void ShowHighScores() = 0;
+    virtual void ShowAbout() = 0;
+    // The manual at its contents, in a window of its own that stays open
+    // beside the game; the error text when the manual cannot be opened.
+    virtual std::optional<QString> ShowHelp() = 0;
     virtual void ShowWinner(const QString& name, std::int16_t score) = 0;
     // The tied players' names, the leader first.
     virtual void ShowTie(const QStringList& names, std::int16_t score) = 0;

@@ -119,32 +119,36 @@ TfrmNewGame::TfrmNewGame(PlayerList& players, MessageBoxes& boxes, QWidget* pare
 }
 
 void TfrmNewGame::AddNewPlayer() {
-    const QString name = playerName_->text();
-    if (name.isEmpty())
+    switch (players_.AddPerson(playerName_->text(), seats_)) {
+    case NameRefusal::NoName:
         return;
-    if (players_.Contains(name)) {
+    case NameRefusal::Taken:
         boxes_.Error(tr("There is already a player with that name!"));
-    } else {
-        players_.Add(name);
+        break;
+    case NameRefusal::None: {
         // The tab that shows the new player is far from the name box.
         const int count = players_.Count();
         Announce(*this, tr("%1 is player %2")
                             .arg(QString::fromStdString(players_.Card(count - 1).Name),
                                  QString::number(count)));
+        break;
+    }
+    case NameRefusal::NoSeatLeft:
+        break;
     }
 
-    if (players_.Count() < seats_) {
+    if (players_.SeatsFull(seats_)) {
+        CloseToStartGame();
+    } else {
         playerName_->clear();
         playerName_->setFocus();
-    } else {
-        CloseToStartGame();
     }
 }
 
 void TfrmNewGame::StartGameBtnClick() {
     if (!players_.Contains(playerName_->text())) {
         AddNewPlayer();
-        if (players_.Count() == seats_)
+        if (players_.SeatsFull(seats_))
             return; // that name took the last seat, which has started the game already
     }
     if (players_.Count() > 0)

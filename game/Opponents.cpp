@@ -6,10 +6,27 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <cstddef>
+
 #include "base/Look.h"
-#include "rules/PlayerNames.h"
+#include "options/Options.h"
 
 namespace fivaro {
+namespace {
+
+// The strengths as the list offers them, weakest first: an item's place in
+// the list says its strength.
+struct StrengthItem {
+    Strength strength;
+    const char* caption;
+};
+constexpr StrengthItem StrengthItems[] = {
+    {Strength::Easy, QT_TRANSLATE_NOOP("fivaro::TfrmOpponents", "Easy")},
+    {Strength::Medium, QT_TRANSLATE_NOOP("fivaro::TfrmOpponents", "Medium")},
+    {Strength::Expert, QT_TRANSLATE_NOOP("fivaro::TfrmOpponents", "Expert")},
+};
+
+} // namespace
 
 TfrmOpponents::TfrmOpponents(int opponents, Strength strength, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,14 +37,16 @@ TfrmOpponents::TfrmOpponents(int opponents, Strength strength, QWidget* parent)
 
     count_ = new QSpinBox(this);
     count_->setObjectName("OpponentCount");
-    count_->setRange(0, MaxPlayers - 1);
+    count_->setRange(0, MaxComputerOpponents);
     count_->setValue(opponents);
 
     strength_ = new QComboBox(this);
     strength_->setObjectName("OpponentStrength");
-    // In the order of the strengths, so that an item's index is its strength.
-    strength_->addItems({tr("Easy"), tr("Medium"), tr("Expert")});
-    strength_->setCurrentIndex(static_cast<int>(strength));
+    for (const StrengthItem& item : StrengthItems) {
+        strength_->addItem(tr(item.caption));
+        if (item.strength == strength)
+            strength_->setCurrentIndex(strength_->count() - 1);
+    }
 
     auto* form = new QFormLayout(this);
     auto* explanation =
@@ -50,7 +69,7 @@ int TfrmOpponents::Opponents() const {
 }
 
 Strength TfrmOpponents::ChosenStrength() const {
-    return static_cast<Strength>(strength_->currentIndex());
+    return StrengthItems[static_cast<std::size_t>(strength_->currentIndex())].strength;
 }
 
 } // namespace fivaro

@@ -45,6 +45,17 @@ void PlayerList::Add(const QString& name, Plays plays) {
     emit Added(Count() - 1);
 }
 
+NameRefusal PlayerList::AddPerson(const QString& name, int seats) {
+    if (name.isEmpty())
+        return NameRefusal::NoName;
+    if (Contains(name))
+        return NameRefusal::Taken;
+    if (SeatsFull(seats))
+        return NameRefusal::NoSeatLeft;
+    Add(name);
+    return NameRefusal::None;
+}
+
 void PlayerList::SetCaption(int index, const QString& caption) {
     Player& player = players_.at(Slot(index));
     if (player.caption == caption)

@@ -13,6 +13,9 @@ namespace fivaro {
 // Who plays a seat of the game.
 enum class Plays { Person, Computer };
 
+// Why a person typed in is not added to the list.
+enum class NameRefusal { None, NoName, Taken, NoSeatLeft };
+
 // The players of a game in turn order, each with a card of their own and the
 // caption the game shows for them: the bare name until their first turn has
 // ended, then the name with their total. The list owns the cards; a card lives
@@ -34,6 +37,10 @@ public:
     // A fresh card for the name, cut to MaxNameLength characters, at the end
     // of the list, with the cut name as its caption.
     void Add(const QString& name, Plays plays = Plays::Person);
+    // A person joins, as Add, on one of `seats` seats, under a name that is no
+    // other player's.
+    NameRefusal AddPerson(const QString& name, int seats);
+    bool SeatsFull(int seats) const { return Count() >= seats; }
 
     void SetCaption(int index, const QString& caption);
     // The caption with the card's total, once the player has had a turn.

@@ -111,6 +111,10 @@
 <context>
     <name>fivaro::Game</name>
     <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Möchtest du das Spiel wirklich beenden?</translation>
+    </message>
+    <message>
         <source>You cannot roll the dice because there are no dice selected and you have chosen to ROLL selected dice.  If you prefer to KEEP selected dice, select &quot;KEEP selected dice&quot; on the Options menu!</source>
         <translation>Du kannst nicht würfeln, weil kein Würfel markiert ist und du gewählt hast, markierte Würfel zu WÜRFELN.  Wenn du markierte Würfel lieber BEHALTEN möchtest, wähle im Menü Optionen „Markierte Würfel BEHALTEN“!</translation>
     </message>
@@ -519,10 +523,6 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
 </context>
 <context>
     <name>fivaro::TfrmFivaro</name>
-    <message>
-        <source>Are you sure you want to quit?</source>
-        <translation>Möchtest du das Spiel wirklich beenden?</translation>
-    </message>
     <message>
         <source>Triple Fivaro</source>
         <translation>Triple Fivaro</translation>

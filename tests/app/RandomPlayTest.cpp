@@ -469,7 +469,11 @@ private:
         return people;
     }
     bool ComputersTurnNow() const {
-        return Model().Running() && Model().Players().IsComputer(Model().CurrentPlayer());
+        return (Model().CurrentPhase() == Phase::Turn ||
+                Model().CurrentPhase() == Phase::ComputerTurn ||
+                Model().CurrentPhase() == Phase::Rolling ||
+                Model().CurrentPhase() == Phase::Confirming) &&
+               Model().Players().IsComputer(Model().CurrentPlayer());
     }
     static bool ComputersTurn(const Observed& seen) {
         return seen.running && seen.current >= 0 &&
@@ -787,7 +791,9 @@ private:
         if (blocked_)
             return {Act::BlockSettings};
         // A loaded game starts afresh, so that every card follows the plan.
-        if (People() > 3 || (loaded && !loadedGameStarted_) || !game.Running())
+        if (People() > 3 || (loaded && !loadedGameStarted_) ||
+            !(game.CurrentPhase() == Phase::Turn || game.CurrentPhase() == Phase::ComputerTurn ||
+              game.CurrentPhase() == Phase::Rolling || game.CurrentPhase() == Phase::Confirming))
             return {Act::NewGame};
         const bool computers = ComputersTurnNow();
         if (computers && random_->Chance(0.9))
@@ -1616,7 +1622,9 @@ private:
         const Game& game = Model();
         const PlayerList& players = game.Players();
         seen.phase = game.CurrentPhase();
-        seen.running = game.Running();
+        seen.running =
+            (game.CurrentPhase() == Phase::Turn || game.CurrentPhase() == Phase::ComputerTurn ||
+             game.CurrentPhase() == Phase::Rolling || game.CurrentPhase() == Phase::Confirming);
         seen.current = game.CurrentPlayer();
         seen.onView = game.CardOnView();
         for (int p = 0; p < players.Count(); ++p) {

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
+#include "tests/support/GameGoingOn.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
@@ -16,6 +17,8 @@
 using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
+using fivaro::testing::GameGoingOn;
+using fivaro::testing::OptionValues;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 
@@ -90,7 +93,8 @@ protected:
     void PlayComputersTurn() {
         const int player = game.CurrentPlayer();
         const int filledBefore = FilledCells(game.Players().Card(player));
-        for (int step = 0; game.CurrentPlayer() == player && game.Running(); ++step) {
+        for (int step = 0; game.CurrentPlayer() == player && GameGoingOn(game.CurrentPhase());
+             ++step) {
             ASSERT_LT(step, 10) << "a turn is three rolls, two markings and an entry at most";
             ASSERT_EQ(game.CurrentPhase(), Phase::ComputerTurn);
             ASSERT_TRUE(computers.Pending());
@@ -135,7 +139,7 @@ TEST_F(ComputerTurnsTest, OnePersonAndThreeComputersPlayAWholeGameInTurnOrder) {
     ASSERT_EQ(Captions(), (QStringList{"Ann", "Computer", "Computer 2", "Computer 3"}));
 
     std::vector<int> order;
-    for (int turn = 0; game.Running(); ++turn) {
+    for (int turn = 0; GameGoingOn(game.CurrentPhase()); ++turn) {
         ASSERT_LT(turn, 4 * 39);
         order.push_back(game.CurrentPlayer());
         if (game.CurrentPlayer() == 0)
@@ -240,7 +244,7 @@ TEST_F(ComputerTurnsTest, TheOpponentsAreStoredTogetherAndABadStoredValueCountsA
         host.stored.computerOpponents = c.opponents;
         host.stored.computerStrength = c.strength;
         host.names = {"Ann"};
-        if (game.Running()) {
+        if (GameGoingOn(game.CurrentPhase())) {
             boxes.Answer(false); // new players: the options are read again
             game.NewGame();
         } else {

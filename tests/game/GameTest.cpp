@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/Game.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
+#include "tests/support/GameGoingOn.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
@@ -18,6 +20,7 @@
 using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
+using fivaro::testing::GameGoingOn;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 using fivaro::testing::WatchedMessageBoxes;
@@ -109,7 +112,7 @@ protected:
 
 TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     Start({"Ann", "Bob"});
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
     EXPECT_FALSE(game.PlayerEntryPending());
     EXPECT_EQ(game.CurrentPlayer(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
@@ -126,7 +129,7 @@ TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     EXPECT_TRUE(LastSuggestionsAreClear());
     EXPECT_EQ(game.Dice().RollCount(), 0);
     EXPECT_EQ(game.CardOnView(), 0);
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
 }
 
 TEST_F(GameTest, AnEntryNeedsOwnCardThenARollThenAnOpenCell) {
@@ -275,7 +278,8 @@ TEST_F(GameTest, TheLastEntryEndsTheGameWithItsResultHighScoresAndTheNextGame) {
     for (Category category : AllCategories)
         for (Column column : AllColumns)
             for (int player = 0; player < 2; ++player) {
-                ASSERT_TRUE(game.Running()) << "ended after " << turns << " turns";
+                ASSERT_TRUE(GameGoingOn(game.CurrentPhase()))
+                    << "ended after " << turns << " turns";
                 PlayTurn(category, column, {2, 2, 3, 3, 3});
                 ++turns;
             }
@@ -312,7 +316,7 @@ TEST_F(GameTest, AGameWhoseHighScoresCannotBeWrittenStaysOnTheScreenUntilNewGame
     scripted.Answer(false);
     host.names = {"Cid"};
     game.NewGame();
-    EXPECT_TRUE(game.Running());
+    EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
     EXPECT_EQ(game.Players().Caption(0), "Cid");
 }
 
@@ -378,7 +382,23 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
              host.names = {"Cid", "Dee"};
              game.NewGame();
          }},
-        {"the hint", [&](std::function<void()> check) {
+        {"the Computer Opponents dialog",
+         [&](std::function<void()> check) {
+             host.whileOpen = check;
+             game.ChooseComputerOpponents();
+         }},
+        {"the high scores",
+         [&](std::function<void()> check) {
+             host.whileOpen = check;
+             game.ShowHighScores();
+         }},
+        {"the About box",
+         [&](std::function<void()> check) {
+             host.whileOpen = check;
+             game.ShowAbout();
+         }},
+        {"the hint",
+         [&](std::function<void()> check) {
              Roll({1, 2, 3, 4, 5});
              boxes.onShown = [&, check](const QString&) {
                  const auto once = std::exchange(boxes.onShown, nullptr);
@@ -461,3 +481,133 @@ TEST_F(GameTest, TheSelectedTabFollowsTheCardAComputerLooksAt) {
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).toInt(), 1);
 }
+
+namespace {
+
+// The moments at which a command of the menu may arrive.
+enum class Moment {
+    NoGameYet,
+    PersonsTurn,
+    ComputersTurn,
+    BetweenPasses,
+    EntryConfirmation,
+    ResultDialog,
+    FinishedGameOnScreen,
+    HintBox,
+};
+
+struct CommandsCase {
+    Moment moment;
+    const char* name;
+    // The commands that open their window at that moment, in the order tried.
+    std::vector<std::string> taken;
+};
+
+void PrintTo(const CommandsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<std::string> EveryCommand = {"opponents", "high scores", "about", "help", "exit"};
+
+class GameCommandsTest : public GameTest, public ::testing::WithParamInterface<CommandsCase> {
+protected:
+    // Runs `check` at the moment, with the game standing where it stands then.
+    void At(Moment moment, const std::function<void()>& check) {
+        switch (moment) {
+        case Moment::NoGameYet:
+            check();
+            return;
+        case Moment::PersonsTurn:
+            Start({"Ann", "Bob"});
+            check();
+            return;
+        case Moment::ComputersTurn:
+            host.stored.computerOpponents = 1;
+            Start({"Ann"});
+            PlayTurn(Category::Chance, Column::Single);
+            ASSERT_EQ(game.CurrentPhase(), Phase::ComputerTurn);
+            check();
+            return;
+        case Moment::BetweenPasses:
+            Start({"Ann", "Bob"});
+            table.betweenPasses = [&](int pass) {
+                if (pass == 1)
+                    check();
+            };
+            Roll({1, 2, 3, 4, 5});
+            return;
+        case Moment::EntryConfirmation:
+            Start({"Ann", "Bob"});
+            Roll({1, 2, 3, 4, 5});
+            WhenAsked(Satisfied, check);
+            scripted.Answer(true);
+            game.Enter(Category::Chance, Column::Single);
+            return;
+        case Moment::ResultDialog:
+        case Moment::FinishedGameOnScreen:
+            Start({"Ann"});
+            host.recordError = "Unable to write to FV.INI";
+            if (moment == Moment::ResultDialog)
+                host.whileOpen = check;
+            for (Category category : AllCategories)
+                for (Column column : AllColumns)
+                    PlayTurn(category, column);
+            if (moment == Moment::FinishedGameOnScreen)
+                check();
+            return;
+        case Moment::HintBox:
+            Start({"Ann"});
+            boxes.onShown = [&](const QString&) {
+                const auto once = std::exchange(boxes.onShown, nullptr);
+                check();
+            };
+            game.Hint();
+            return;
+        }
+    }
+};
+
+} // namespace
+
+// The commands of the menu that open a window of their own go through the
+// game like every other input: refused, with nothing shown, where the phase
+// forbids them and while a box or dialog is open.
+TEST_P(GameCommandsTest, ACommandOpensItsWindowOnlyWhereTheGameTakesIt) {
+    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+        {"opponents", [&] { game.ChooseComputerOpponents(); }},
+        {"high scores", [&] { game.ShowHighScores(); }},
+        {"about", [&] { game.ShowAbout(); }},
+        {"help", [&] { game.ShowHelp(); }},
+        {"exit", [&] { game.Exit(); }},
+    };
+    scripted.standing[fivaro::testing::QuitText] = false;
+    bool checked = false;
+    std::vector<std::string> taken;
+    At(GetParam().moment, [&] {
+        checked = true;
+        for (const auto& [name, command] : commands) {
+            const std::size_t windowsBefore = host.opened.size();
+            const std::size_t boxesBefore = scripted.shown.size();
+            command();
+            if (host.opened.size() > windowsBefore || scripted.shown.size() > boxesBefore)
+                taken.push_back(name);
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(taken, GetParam().taken);
+    EXPECT_EQ(host.quits, 0) << "the player did not confirm the exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, GameCommandsTest,
+    ::testing::Values(CommandsCase{Moment::NoGameYet, "NoGameYet", {}},
+                      CommandsCase{Moment::PersonsTurn, "PersonsTurn", EveryCommand},
+                      CommandsCase{Moment::ComputersTurn, "ComputersTurn", EveryCommand},
+                      // A roll's passes run inside the handler of the Roll button.
+                      CommandsCase{Moment::BetweenPasses, "BetweenPasses", {"opponents", "help"}},
+                      CommandsCase{Moment::EntryConfirmation, "EntryConfirmation", {}},
+                      CommandsCase{Moment::ResultDialog, "ResultDialog", {}},
+                      CommandsCase{Moment::FinishedGameOnScreen, "FinishedGameOnScreen",
+                                   EveryCommand},
+                      CommandsCase{Moment::HintBox, "HintBox", {}}),
+    [](const ::testing::TestParamInfo<CommandsCase>& info) { return info.param.name; });

@@ -144,6 +144,29 @@ TEST_F(PlayerTabsTest, ContainsFindsTheSamePlayerByItsFirst255Characters) {
     }
 }
 
+// One after the other on a list of two seats, each refusal leaving the list as it was.
+TEST_F(PlayerTabsTest, APersonJoinsUnderANameNoPlayerHasWhileASeatIsFree) {
+    const int seats = 2;
+    struct Case {
+        QString name;
+        NameRefusal refusal;
+        int count;
+    };
+    const Case cases[] = {
+        {"", NameRefusal::NoName, 0},        {"Ann", NameRefusal::None, 1},
+        {"ANN", NameRefusal::Taken, 1},      {"Bob", NameRefusal::None, 2},
+        {"Cid", NameRefusal::NoSeatLeft, 2}, {"bob", NameRefusal::Taken, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(players.AddPerson(c.name, seats), c.refusal);
+        EXPECT_EQ(players.Count(), c.count);
+        EXPECT_EQ(players.SeatsFull(seats), c.count == seats);
+    }
+    EXPECT_FALSE(players.IsComputer(1));
+    EXPECT_EQ(bar.count(), 2);
+}
+
 TEST_F(PlayerTabsTest, ClearDiscardsEveryTabAndCardQuietly) {
     players.Add("Ann");
     players.Add("Bob");

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,11 +12,41 @@
 
 #include "game/GameHost.h"
 #include "game/PlayerList.h"
+#include "options/Options.h"
 
 namespace fivaro::testing {
 
+// What a settings file holds under the options' keys, each key present.
+struct StoredOptions {
+    std::int16_t suggestions = 0;
+    std::int16_t keepSelected = 0;
+    std::int16_t quickRoll = 0;
+    std::int16_t computerOpponents = 0;
+    std::int16_t computerStrength = 0;
+
+    std::int16_t Value(Option option) const {
+        switch (option) {
+        case Option::Suggestions:
+            return suggestions;
+        case Option::KeepSelected:
+            return keepSelected;
+        case Option::QuickRoll:
+            return quickRoll;
+        case Option::ComputerOpponents:
+            return computerOpponents;
+        case Option::ComputerStrength:
+            break;
+        }
+        return computerStrength;
+    }
+};
+
+// An option's key in the settings file and the value stored under it.
+using OptionValues = std::vector<std::pair<QString, std::int16_t>>;
+
 // The windows around the game, in memory: the New Game dialog enters the
-// names it is given, the result and the high scores are recorded.
+// names it is given, the Computer Opponents dialog makes the choice it is
+// given, the result, the high scores and the windows opened are recorded.
 class FakeHost : public GameHost {
 public:
     PlayerList* players = nullptr;
@@ -31,8 +62,20 @@ public:
     std::vector<OptionValues> written;
     int seatsOffered = -1;
 
-    StoredOptions ReadOptions() override { return stored; }
-    std::optional<QString> WriteOptions(const OptionValues& values) override {
+    // What the Computer Opponents dialog chooses; nothing is a cancel.
+    std::optional<OpponentsChoice> opponentsChoice;
+    std::optional<QString> helpError;
+    // The windows of the commands, in the order they opened.
+    std::vector<std::string> opened;
+
+    Options ReadOptions() override {
+        return OptionsFromStored([this](Option option) { return stored.Value(option); });
+    }
+    std::optional<QString> WriteOptions(const Options& options,
+                                        const std::vector<Option>& which) override {
+        OptionValues values;
+        for (Option option : which)
+            values.emplace_back(QString::fromUtf8(OptionKey(option)), StoredValue(options, option));
         written.push_back(values);
         return {};
     }
@@ -42,6 +85,23 @@ public:
         for (const QString& name : names.mid(0, seats))
             players->Add(name);
         return !names.isEmpty();
+    }
+    std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice&) override {
+        opened.push_back("opponents");
+        RunWhileOpen();
+        return opponentsChoice;
+    }
+    void ShowHighScores() override {
+        opened.push_back("high scores");
+        RunWhileOpen();
+    }
+    void ShowAbout() override {
+        opened.push_back("about");
+        RunWhileOpen();
+    }
+    std::optional<QString> ShowHelp() override {
+        opened.push_back("help");
+        return helpError;
     }
     void ShowWinner(const QString& name, std::int16_t score) override {
         results.push_back("winner " + name.toStdString() + " " + std::to_string(score));
