@@ -14,6 +14,7 @@ namespace fivaro {
 namespace {
 
 constexpr int UpperSums = ColumnValues::UpperCap + 1;
+static_assert(UpperSums <= 64, "the reachable upper totals are the bits of 64");
 constexpr int States = (ColumnValues::AllFilled + 1) * UpperSums;
 constexpr int FivaroBit = static_cast<int>(Category::Fivaro) - 1;
 constexpr int UpperBits = UpperCategoryCount;
@@ -24,7 +25,7 @@ std::size_t Index(std::uint16_t filled, int upperTotal, bool bonusLive) {
 }
 
 // The upper totals that the filled upper cells can have made, as a set of bits
-// (bit 63 standing for 63 and more).
+// (the bit of UpperCap standing for it and more).
 std::uint64_t ReachableUpperTotals(std::uint16_t filled) {
     std::uint64_t reachable = 1;
     for (int face = 1; face <= UpperBits; ++face) {
@@ -128,7 +129,7 @@ void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
     std::array<bool, DiceHands::ThrowCount> fiveAlike{};
     for (int t = 0; t < DiceHands::ThrowCount; ++t)
         fiveAlike[t] = hands.Score(DiceHands::FirstThrow + t, Category::Fivaro) ==
-                       HighestScore(Category::Fivaro);
+                       FixedScore(Category::Fivaro);
 
     TurnSearch search;
     std::array<double, DiceHands::ThrowCount> endValues{};

@@ -47,7 +47,7 @@ public:
         for (Category category : AllCategories)
             for (Column column : AllColumns)
                 if (card.IsEmpty(category, column))
-                    cells_.push_back({category, column, category != Category::Fivaro, {}, {}});
+                    cells_.push_back({category, column, CarriesBonusMark(category), {}, {}});
     }
 
     std::vector<OpenCell>& Cells() { return cells_; }

@@ -50,8 +50,8 @@ int CategoryScore(Category category, const DiceFaces& dice) {
         const int face = static_cast<int>(category);
         return face * counts[face];
     }
-    // A full house, a straight or a Fivaro! scores the most its category can.
-    const int fixed = HighestScore(category);
+    // A full house, a straight or a Fivaro! earns its category's fixed score.
+    const int fixed = FixedScore(category).value_or(0);
     switch (category) {
     case Category::ThreeOfAKind:
         return SomeFaceShowsAtLeast(counts, 3) ? Sum(dice) : 0;
@@ -77,7 +77,19 @@ bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice) {
     const bool allFivaroCellsFilled = std::none_of(
         card.Fv.begin(), card.Fv.end(), [](std::int16_t score) { return score == EmptyCell; });
     return allFivaroCellsFilled &&
-           CategoryScore(Category::Fivaro, dice) == HighestScore(Category::Fivaro);
+           CategoryScore(Category::Fivaro, dice) == FixedScore(Category::Fivaro);
+}
+
+bool BonusFivaroCanGoIn(Category category) {
+    if (!CarriesBonusMark(category))
+        return false;
+    for (int face = 1; face <= 6; ++face) {
+        DiceFaces fiveAlike;
+        fiveAlike.fill(face);
+        if (CategoryScore(category, fiveAlike) != 0)
+            return true;
+    }
+    return false;
 }
 
 int EnterRoll(TPlayerScores& card, Category category, Column column, const DiceFaces& dice) {
