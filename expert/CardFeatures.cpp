@@ -1,6 +1,7 @@
 #include "expert/CardFeatures.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "rules/CategoryScoring.h"
 #include "rules/Totals.h"

@@ -127,8 +127,8 @@ double ColumnValues::Value(std::uint16_t filled, int upperTotal, bool bonusLive)
 void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
     const DiceHands& hands = DiceHands::Get();
     std::array<bool, DiceHands::ThrowCount> fiveAlike{};
-    for (int t = 0; t < DiceHands::ThrowCount; ++t)
-        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + t, Category::Fivaro) ==
+    for (std::size_t t = 0; t < fiveAlike.size(); ++t)
+        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + static_cast<int>(t), Category::Fivaro) ==
                        FixedScore(Category::Fivaro);
 
     TurnSearch search;
@@ -158,8 +158,9 @@ void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
                 const auto category = static_cast<Category>(bit + 1);
                 const auto next = static_cast<std::uint16_t>(mask | (1u << bit));
                 const bool upperCell = SectionOf(category) == Section::Upper;
-                for (int t = 0; t < DiceHands::ThrowCount; ++t) {
-                    const int score = hands.Score(DiceHands::FirstThrow + t, category);
+                for (std::size_t t = 0; t < endValues.size(); ++t) {
+                    const int score =
+                        hands.Score(DiceHands::FirstThrow + static_cast<int>(t), category);
                     double gain = score;
                     int nextUpper = upper;
                     if (upperCell) {
