@@ -72,7 +72,7 @@ TPlayerScores FullCard(int variant) {
         for (Column column : AllColumns) {
             const int seed = static_cast<int>(category) * 3 + static_cast<int>(column);
             card.Score(category, column) = static_cast<std::int16_t>(
-                category == Category::Fivaro ? 50 * ((seed + variant) % 2)
+                category == Category::Fivaro ? *FixedScore(category) * ((seed + variant) % 2)
                                              : (seed * 7 + variant * 5) % 30 + 1);
         }
     return card;

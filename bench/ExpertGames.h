@@ -4,6 +4,7 @@
 // and its training.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -30,7 +31,7 @@ void PlayTurn(const Decide& decide, TPlayerScores& card, FaceGenerator& faces) {
         if (step.kind == ExpertStep::Reroll) {
             if (rollsMade >= RollsPerTurn)
                 throw std::logic_error("a fourth roll was asked for");
-            for (int i = 0; i < DiceCount; ++i)
+            for (std::size_t i = 0; i < dice.size(); ++i)
                 if (step.reroll[i])
                     dice[i] = faces.NextFace();
             continue;

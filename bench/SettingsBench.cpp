@@ -186,8 +186,9 @@ void ReadRange(const fs::path& path, std::uintmax_t from, std::uintmax_t to, Tak
 void CheckGameEnd(const fs::path& path, const Made& made) {
     const std::uintmax_t size = fs::file_size(path);
     std::uintmax_t lines = 0;
-    ReadRange(path, 0, size,
-              [&](std::string_view bytes) { lines += std::ranges::count(bytes, '\n'); });
+    ReadRange(path, 0, size, [&](std::string_view bytes) {
+        lines += static_cast<std::uintmax_t>(std::ranges::count(bytes, '\n'));
+    });
 
     std::ifstream original(made.path, std::ios::binary);
     original.seekg(static_cast<std::streamoff>(made.fillerFirst ? 0 : made.size - made.fillerSize));

@@ -1,7 +1,9 @@
 #include "expert/CardFeatures.h"
 
 #include <algorithm>
+#include <cstddef>
 
+#include "rules/CategoryScoring.h"
 #include "rules/Totals.h"
 
 namespace fivaro {
@@ -31,13 +33,25 @@ int UpperState(int upperTotal, int parStillToCome, int mostStillToCome) {
         return 0;
     if (upperTotal + mostStillToCome < UpperBonusThreshold)
         return 1;
-    return 2 + RangeOf(upperTotal + parStillToCome - UpperBonusThreshold,
-                       std::array{-9, -4, 0, 5, 10});
+    return 2 +
+           RangeOf(upperTotal + parStillToCome - UpperBonusThreshold, std::array{-9, -4, 0, 5, 10});
+}
+
+// Worked out once, as the features of a card are asked for in every valuation.
+const std::array<bool, CategoryCount>& CategoriesABonusFivaroCanGoIn() {
+    static const std::array<bool, CategoryCount> canGo = [] {
+        std::array<bool, CategoryCount> each{};
+        for (Category category : AllCategories)
+            each[static_cast<std::size_t>(category) - 1] = BonusFivaroCanGoIn(category);
+        return each;
+    }();
+    return canGo;
 }
 
 } // namespace
 
 CardFeatures::CardFeatures(const TPlayerScores& card) {
+    const std::array<bool, CategoryCount>& bonusCanGo = CategoriesABonusFivaroCanGoIn();
     int openCells = 0;
     std::array<int, CategoryCount> patterns{};
     std::array<int, ColumnCount> markable{}, upper{}, par{}, most{};
@@ -50,8 +64,7 @@ CardFeatures::CardFeatures(const TPlayerScores& card) {
             if (card.IsEmpty(category, column)) {
                 ++openCells;
                 patterns[c] |= 1 << k;
-                if (category != Category::Fivaro && category != Category::FullHouse &&
-                    category != Category::SmallStraight && category != Category::LargeStraight)
+                if (bonusCanGo[c])
                     ++markable[k];
                 if (upperCell) {
                     par[k] += 3 * static_cast<int>(category);
@@ -74,8 +87,8 @@ CardFeatures::CardFeatures(const TPlayerScores& card) {
             static_cast<std::int16_t>(ByStageCount + (byStage - stage) / Stages);
     };
     for (std::size_t c = 0; c < patterns.size(); ++c)
-        add(CategoryPatternBase +
-            (static_cast<int>(c) * OpenPatterns + patterns[c]) * Stages + stage);
+        add(CategoryPatternBase + (static_cast<int>(c) * OpenPatterns + patterns[c]) * Stages +
+            stage);
     int pair = 0;
     for (std::size_t a = 0; a < patterns.size(); ++a)
         for (std::size_t b = a + 1; b < patterns.size(); ++b)
@@ -83,9 +96,10 @@ CardFeatures::CardFeatures(const TPlayerScores& card) {
                 PairBase + (pair++ * OpenPatterns + patterns[a]) * OpenPatterns + patterns[b]);
     for (std::size_t k = 0; k < ColumnCount; ++k) {
         const int column = static_cast<int>(k);
-        add(MarkableBase +
-            ((column * MarkableBuckets + MarkableBucket(markable[k])) * FivaroFilledCounts +
-             fivarosFilled) * Stages + stage);
+        const int markableState =
+            (column * MarkableBuckets + MarkableBucket(markable[k])) * FivaroFilledCounts +
+            fivarosFilled;
+        add(MarkableBase + markableState * Stages + stage);
         add(UpperBase + (column * UpperStates + UpperState(upper[k], par[k], most[k])) * Stages +
             stage);
     }

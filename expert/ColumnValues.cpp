@@ -14,6 +14,7 @@ namespace fivaro {
 namespace {
 
 constexpr int UpperSums = ColumnValues::UpperCap + 1;
+static_assert(UpperSums <= 64, "the reachable upper totals are the bits of 64");
 constexpr int States = (ColumnValues::AllFilled + 1) * UpperSums;
 constexpr int FivaroBit = static_cast<int>(Category::Fivaro) - 1;
 constexpr int UpperBits = UpperCategoryCount;
@@ -24,7 +25,7 @@ std::size_t Index(std::uint16_t filled, int upperTotal, bool bonusLive) {
 }
 
 // The upper totals that the filled upper cells can have made, as a set of bits
-// (bit 63 standing for 63 and more).
+// (the bit of UpperCap standing for it and more).
 std::uint64_t ReachableUpperTotals(std::uint16_t filled) {
     std::uint64_t reachable = 1;
     for (int face = 1; face <= UpperBits; ++face) {
@@ -126,9 +127,9 @@ double ColumnValues::Value(std::uint16_t filled, int upperTotal, bool bonusLive)
 void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
     const DiceHands& hands = DiceHands::Get();
     std::array<bool, DiceHands::ThrowCount> fiveAlike{};
-    for (int t = 0; t < DiceHands::ThrowCount; ++t)
-        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + t, Category::Fivaro) ==
-                       HighestScore(Category::Fivaro);
+    for (std::size_t t = 0; t < fiveAlike.size(); ++t)
+        fiveAlike[t] = hands.Score(DiceHands::FirstThrow + static_cast<int>(t), Category::Fivaro) ==
+                       FixedScore(Category::Fivaro);
 
     TurnSearch search;
     std::array<double, DiceHands::ThrowCount> endValues{};
@@ -157,8 +158,9 @@ void ColumnValues::Solve(std::uint16_t filledAtLeast, bool bonusLive) {
                 const auto category = static_cast<Category>(bit + 1);
                 const auto next = static_cast<std::uint16_t>(mask | (1u << bit));
                 const bool upperCell = SectionOf(category) == Section::Upper;
-                for (int t = 0; t < DiceHands::ThrowCount; ++t) {
-                    const int score = hands.Score(DiceHands::FirstThrow + t, category);
+                for (std::size_t t = 0; t < endValues.size(); ++t) {
+                    const int score =
+                        hands.Score(DiceHands::FirstThrow + static_cast<int>(t), category);
                     double gain = score;
                     int nextUpper = upper;
                     if (upperCell) {

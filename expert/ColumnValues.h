@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "rules/Categories.h"
+#include "rules/Totals.h"
+
 namespace fivaro {
 
 // The exact worth of one column of the card played on its own: one turn for each
@@ -13,8 +16,8 @@ namespace fivaro {
 // column's points before its weight. Solved backwards over every column state by
 // dynamic programming, with the exact search of a turn (TurnSearch) at each state.
 //
-// A column state is which of its thirteen cells are filled (bit c - 1 for
-// category c), its upper section total so far (capped at 63: beyond that only
+// A column state is which of its cells are filled (bit c - 1 for category c),
+// its upper section total so far (capped at the bonus threshold: beyond it only
 // the bonus matters, and it is earned) and whether the bonus Fivaro is live for
 // it. Live means the two other columns' "Fivaro!" cells are filled, so that once
 // this column's own "Fivaro!" cell is filled too, every five alike entered for
@@ -23,8 +26,9 @@ namespace fivaro {
 // remaining play; the card's valuation (ExpertPlayer.h) deals with its changing.
 class ColumnValues {
 public:
-    static constexpr std::uint16_t AllFilled = (1u << 13) - 1;
-    static constexpr int UpperCap = 63;
+    static_assert(CategoryCount <= 16, "a column's filled cells are the bits of 16");
+    static constexpr auto AllFilled = static_cast<std::uint16_t>((1u << CategoryCount) - 1);
+    static constexpr int UpperCap = UpperBonusThreshold;
 
     // Solves every state whose filled cells include those of `filledAtLeast`
     // (all states for 0). A few seconds for all states with optimisation, so

@@ -1,5 +1,6 @@
 #include "expert/ComputerPlayers.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "rules/RollRules.h"
@@ -41,16 +42,16 @@ ExpertStep GreedyStep(const TPlayerScores& card, const DiceFaces& dice, int roll
     CheckTurn(card, dice, rollsMade);
     std::array<int, 7> counts{};
     for (int die : dice)
-        ++counts[die];
-    int kept = 6;
-    for (int face = 5; face >= 1; --face)
+        ++counts[static_cast<std::size_t>(die)];
+    std::size_t kept = 6;
+    for (std::size_t face = 5; face >= 1; --face)
         if (counts[face] > counts[kept])
             kept = face;
     if (rollsMade < RollsPerTurn && counts[kept] < DiceCount) {
         ExpertStep step;
         step.kind = ExpertStep::Reroll;
-        for (int i = 0; i < DiceCount; ++i)
-            step.reroll[i] = dice[i] != kept;
+        for (std::size_t i = 0; i < dice.size(); ++i)
+            step.reroll[i] = dice[i] != static_cast<int>(kept);
         return step;
     }
     return BestEntryNow(card, dice);

@@ -9,21 +9,21 @@ constexpr int SidesPerDie = 6;
 constexpr int MaxDice = 5;
 
 // A hand's counts read as a number in base 6: every count is 0 to 5.
-int KeyOf(const std::array<std::int8_t, 7>& counts) {
-    int key = 0;
-    for (int face = SidesPerDie; face >= 1; --face)
-        key = key * SidesPerDie + counts[face];
+std::size_t KeyOf(const std::array<std::int8_t, 7>& counts) {
+    std::size_t key = 0;
+    for (std::size_t face = SidesPerDie; face >= 1; --face)
+        key = key * SidesPerDie + static_cast<std::size_t>(counts[face]);
     return key;
 }
 
-int KeySpace() {
-    int space = 1;
+std::size_t KeySpace() {
+    std::size_t space = 1;
     for (int face = 0; face < SidesPerDie; ++face)
         space *= SidesPerDie;
     return space;
 }
 
-void CollectHands(int face, std::array<std::int8_t, 7>& counts, int left,
+void CollectHands(std::size_t face, std::array<std::int8_t, 7>& counts, int left,
                   std::vector<std::array<std::int8_t, 7>>& out) {
     if (face > SidesPerDie) {
         if (left == 0)
@@ -53,9 +53,9 @@ DiceHands::DiceHands() : byKey_(KeySpace(), None) {
         throw std::logic_error("dice hands miscounted");
 
     size_.resize(Count);
-    for (int hand = 0; hand < Count; ++hand) {
+    for (std::size_t hand = 0; hand < Count; ++hand) {
         int size = 0;
-        for (int face = 1; face <= SidesPerDie; ++face)
+        for (std::size_t face = 1; face <= SidesPerDie; ++face)
             size += counts_[hand][face];
         size_[hand] = static_cast<std::int8_t>(size);
         byKey_[KeyOf(counts_[hand])] = static_cast<std::int16_t>(hand);
@@ -63,10 +63,10 @@ DiceHands::DiceHands() : byKey_(KeySpace(), None) {
 
     with_.resize(Count);
     without_.resize(Count);
-    for (int hand = 0; hand < Count; ++hand) {
+    for (std::size_t hand = 0; hand < Count; ++hand) {
         with_[hand].fill(None);
         without_[hand].fill(None);
-        for (int face = 1; face <= SidesPerDie; ++face) {
+        for (std::size_t face = 1; face <= SidesPerDie; ++face) {
             std::array<std::int8_t, 7> other = counts_[hand];
             if (size_[hand] < MaxDice) {
                 ++other[face];
@@ -81,15 +81,16 @@ DiceHands::DiceHands() : byKey_(KeySpace(), None) {
     }
 
     const double orderedThrows = 6.0 * 6 * 6 * 6 * 6;
-    for (int hand = FirstThrow; hand < Count; ++hand) {
+    for (std::size_t hand = FirstThrow; hand < Count; ++hand) {
         // 5! / (n1! ... n6!) orders of the same multiset.
         double orders = 120;
         DiceFaces faces{};
-        int position = 0;
+        std::size_t position = 0;
         for (int face = 1; face <= SidesPerDie; ++face) {
-            for (int n = 2; n <= counts_[hand][face]; ++n)
+            const int count = counts_[hand][static_cast<std::size_t>(face)];
+            for (int n = 2; n <= count; ++n)
                 orders /= n;
-            for (int n = 0; n < counts_[hand][face]; ++n)
+            for (int n = 0; n < count; ++n)
                 faces[position++] = face;
         }
         probability_.push_back(orders / orderedThrows);
@@ -106,18 +107,18 @@ int DiceHands::Of(const int* faces, int count) const {
     for (int i = 0; i < count; ++i) {
         if (faces[i] < 1 || faces[i] > SidesPerDie)
             throw std::invalid_argument("a die shows 1 to 6");
-        ++counts[faces[i]];
+        ++counts[static_cast<std::size_t>(faces[i])];
     }
     return byKey_[KeyOf(counts)];
 }
 
 std::array<int, 32> DiceHands::Keeps(const DiceFaces& dice) const {
     std::array<int, 32> keeps{};
-    for (int reroll = 0; reroll < 32; ++reroll) {
+    for (std::size_t reroll = 0; reroll < keeps.size(); ++reroll) {
         int kept[MaxDice];
         int count = 0;
-        for (int i = 0; i < MaxDice; ++i)
-            if (!(reroll & (1 << i)))
+        for (std::size_t i = 0; i < MaxDice; ++i)
+            if (!(reroll & (1u << i)))
                 kept[count++] = dice[i];
         keeps[reroll] = Of(kept, count);
     }

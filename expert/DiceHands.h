@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,21 +29,32 @@ public:
     // so any number of threads may read it.
     static const DiceHands& Get();
 
-    int Size(int hand) const { return size_[hand]; }
+    int Size(int hand) const { return size_[static_cast<std::size_t>(hand)]; }
     // How many dice of the hand show the face (1 to 6).
-    int FaceCount(int hand, int face) const { return counts_[hand][face]; }
+    int FaceCount(int hand, int face) const {
+        return counts_[static_cast<std::size_t>(hand)][static_cast<std::size_t>(face)];
+    }
     // The hand with one more die showing the face; None for a throw.
-    int With(int hand, int face) const { return with_[hand][face]; }
+    int With(int hand, int face) const {
+        return with_[static_cast<std::size_t>(hand)][static_cast<std::size_t>(face)];
+    }
     // The hand with one die of that face taken out; None if it has none.
-    int Without(int hand, int face) const { return without_[hand][face]; }
+    int Without(int hand, int face) const {
+        return without_[static_cast<std::size_t>(hand)][static_cast<std::size_t>(face)];
+    }
     // The probability that five fresh dice make the throw.
-    double Probability(int throwHand) const { return probability_[throwHand - FirstThrow]; }
+    double Probability(int throwHand) const {
+        return probability_[static_cast<std::size_t>(throwHand - FirstThrow)];
+    }
     // The throw's faces in ascending order.
-    const DiceFaces& Faces(int throwHand) const { return faces_[throwHand - FirstThrow]; }
+    const DiceFaces& Faces(int throwHand) const {
+        return faces_[static_cast<std::size_t>(throwHand - FirstThrow)];
+    }
 
     // What the throw scores in the category, from the rules' own CategoryScore.
     int Score(int throwHand, Category category) const {
-        return scores_[(throwHand - FirstThrow) * CategoryCount + static_cast<int>(category) - 1];
+        return scores_[static_cast<std::size_t>((throwHand - FirstThrow) * CategoryCount +
+                                                static_cast<int>(category) - 1)];
     }
 
     // The hand of the given dice (up to five, in any order).

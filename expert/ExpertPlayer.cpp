@@ -1,6 +1,7 @@
 #include "expert/ExpertPlayer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 
@@ -30,8 +31,8 @@ struct OpenCell {
     std::array<bool, EntryKinds> known{};
 };
 
-int EntryKind(int score, bool marked) {
-    return 2 * score + (marked ? 1 : 0);
+std::size_t EntryKind(int score, bool marked) {
+    return static_cast<std::size_t>(2 * score + (marked ? 1 : 0));
 }
 
 // What a card is worth after entering each throw in each open cell, from the
@@ -42,21 +43,25 @@ public:
     EntryValues(const TPlayerScores& card, const CardValuation& valuation)
         : card_(card), scratch_(card), valuation_(valuation) {
         const DiceHands& hands = DiceHands::Get();
-        for (int t = 0; t < DiceHands::ThrowCount; ++t)
-            bonusNow_[t] = IsBonusFivaro(card, hands.Faces(DiceHands::FirstThrow + t));
+        for (std::size_t t = 0; t < bonusNow_.size(); ++t)
+            bonusNow_[t] =
+                IsBonusFivaro(card, hands.Faces(DiceHands::FirstThrow + static_cast<int>(t)));
         for (Category category : AllCategories)
             for (Column column : AllColumns)
                 if (card.IsEmpty(category, column))
-                    cells_.push_back({category, column, category != Category::Fivaro, {}, {}});
+                    cells_.push_back({category, column, CarriesBonusMark(category), {}, {}});
     }
 
     std::vector<OpenCell>& Cells() { return cells_; }
-    bool BonusNow(int throwHand) const { return bonusNow_[throwHand - DiceHands::FirstThrow]; }
+    bool BonusNow(int throwHand) const {
+        return bonusNow_[static_cast<std::size_t>(throwHand - DiceHands::FirstThrow)];
+    }
 
     double Value(OpenCell& cell, int throwHand) {
         const DiceHands& hands = DiceHands::Get();
         const int score = hands.Score(throwHand, cell.category);
-        const int kind = EntryKind(score, cell.markable && score != 0 && BonusNow(throwHand));
+        const std::size_t kind =
+            EntryKind(score, cell.markable && score != 0 && BonusNow(throwHand));
         if (!cell.known[kind]) {
             EnterRoll(scratch_, cell.category, cell.column, hands.Faces(throwHand));
             cell.values[kind] =
@@ -74,8 +79,9 @@ public:
         std::array<double, DiceHands::ThrowCount> best;
         best.fill(-std::numeric_limits<double>::infinity());
         for (OpenCell& cell : cells_)
-            for (int t = 0; t < DiceHands::ThrowCount; ++t)
-                best[t] = std::max(best[t], Value(cell, DiceHands::FirstThrow + t));
+            for (std::size_t t = 0; t < best.size(); ++t)
+                best[t] =
+                    std::max(best[t], Value(cell, DiceHands::FirstThrow + static_cast<int>(t)));
         return best;
     }
 
@@ -179,15 +185,15 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
         const std::array<int, 32> keeps = hands.Keeps(dice);
         std::array<bool, DiceHands::Count> offered{};
         // From the highest choice down, so that of equal dice the first ones stay.
-        for (int reroll = 31; reroll >= 1; --reroll) {
+        for (std::size_t reroll = keeps.size() - 1; reroll >= 1; --reroll) {
             const int kept = keeps[reroll];
-            if (offered[kept])
+            if (offered[static_cast<std::size_t>(kept)])
                 continue;
-            offered[kept] = true;
+            offered[static_cast<std::size_t>(kept)] = true;
             ExpertStep step;
             step.kind = ExpertStep::Reroll;
-            for (int i = 0; i < 5; ++i)
-                step.reroll[i] = (reroll & (1 << i)) != 0;
+            for (std::size_t i = 0; i < step.reroll.size(); ++i)
+                step.reroll[i] = (reroll & (1u << i)) != 0;
             step.expectedFinal = search.KeepValue(kept, rollsLeft);
             steps.push_back(step);
         }
@@ -209,7 +215,8 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
     advice.best = steps.front();
     advice.likelyLow = advice.best.expectedFinal + spread.low;
     advice.likelyHigh = advice.best.expectedFinal + spread.high;
-    const auto others = std::min<std::size_t>(steps.size() - 1, AlternativeCount);
+    const auto others =
+        static_cast<std::ptrdiff_t>(std::min<std::size_t>(steps.size() - 1, AlternativeCount));
     advice.alternatives.assign(steps.begin() + 1, steps.begin() + 1 + others);
     return advice;
 }

@@ -9,9 +9,9 @@ namespace fivaro {
 
 // How the grand totals that the expert's own games reach lie around what its
 // valuation makes of the card, at each stage of a game: by the cells filled on
-// the card (0 to 38) and the rolls made in the turn (1 to 3). Measured by
-// expert-bench --spreads over 100,000 seeded games, none of them a game the
-// benchmark then plays.
+// the card (from none to all but one) and the rolls made in the turn (1 to 3).
+// Measured by expert-bench --spreads over 100,000 seeded games, none of them a
+// game the benchmark then plays.
 struct FinalScoreSpread {
     // Mean reached minus the valuation's expected final score. The valuation
     // plays each column as if alone, so it misses the worth of choosing the
@@ -21,8 +21,6 @@ struct FinalScoreSpread {
     double low = 0;
     double high = 0;
 };
-
-inline constexpr int CellsPerCard = CategoryCount * ColumnCount;
 
 using FinalScoreSpreads = std::array<std::array<FinalScoreSpread, RollsPerTurn>, CellsPerCard>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "expert/DiceHands.h"
 
@@ -25,11 +26,15 @@ public:
 
     // The value of holding the throw with this many rolls left (at most the
     // number solved for), the best of entering now and of every keep.
-    double ThrowValue(int throwHand, int rollsLeft) const { return held_[rollsLeft][throwHand]; }
+    double ThrowValue(int throwHand, int rollsLeft) const {
+        return held_[static_cast<std::size_t>(rollsLeft)][static_cast<std::size_t>(throwHand)];
+    }
 
     // The value of keeping the hand (at most five dice) and rolling the others,
     // when this roll is one of the rollsLeft (1 to the number solved for).
-    double KeepValue(int hand, int rollsLeft) const { return kept_[rollsLeft - 1][hand]; }
+    double KeepValue(int hand, int rollsLeft) const {
+        return kept_[static_cast<std::size_t>(rollsLeft - 1)][static_cast<std::size_t>(hand)];
+    }
 
     // The value of the turn before its first roll, when solved for two rolls
     // left: rolling all five dice with three rolls to make.

@@ -58,9 +58,9 @@ CardCell MoveOnCard(CardCell from, CardMove move) {
     case CardMove::ColumnBottom:
         return CellAt({at.x, LinesIn(at.x) - 1});
     case CardMove::CardStart:
-        return {Category::Aces, Column::Single};
+        return {AllCategories.front(), AllColumns.front()};
     case CardMove::CardEnd:
-        return {Category::Chance, Column::Triple};
+        return {AllCategories.back(), AllColumns.back()};
     }
     return from;
 }

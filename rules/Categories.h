@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace fivaro {
 
-// The thirteen categories of a card, in the order the card lists them.
+// The categories of a card, in the order the card lists them.
 enum class Category : int {
     Aces = 1,
     Twos,
@@ -24,10 +25,16 @@ enum class Category : int {
     Chance,
 };
 
-inline constexpr int CategoryCount = 13;
-
 // The upper section (Aces to Sixes) earns the bonus; the lower one follows it.
 enum class Section { Upper, Lower };
+
+// How a roll that makes the category scores: the faces of some dice added up,
+// or a score of its own, the same for every roll that makes it.
+enum class Scored { ByFaces, Fixed };
+
+// Whether the category's cells carry a bonus-Fivaro mark. Five alike earn the
+// bonus in the other categories, so the "Fivaro!" cells themselves have none.
+enum class BonusMark { Carried, None };
 
 // Marks a caption for the translators' catalogue, which lupdate is told to
 // read as QT_TRANSLATE_NOOP; the rules themselves hold the English text.
@@ -41,37 +48,43 @@ struct CategoryFacts {
     // (`Ones1` to `Ones3`, `lblOnes`).
     std::string_view word;
     Section section;
-    int highestScore; // the most one roll can score in it
+    int highestScore; // the most one roll can score in it; a fixed score is this
+    Scored scored;
+    BonusMark bonusMark;
 };
 
-inline constexpr std::array<CategoryFacts, CategoryCount> CategoryTable{{
-    {Category::Aces, FIVARO_TRANSLATABLE("fivaro::Category", "Aces"), "Ones", Section::Upper, 5},
-    {Category::Twos, FIVARO_TRANSLATABLE("fivaro::Category", "Twos"), "Twos", Section::Upper, 10},
+inline constexpr auto CategoryTable = std::to_array<CategoryFacts>({
+    {Category::Aces, FIVARO_TRANSLATABLE("fivaro::Category", "Aces"), "Ones", Section::Upper, 5,
+     Scored::ByFaces, BonusMark::Carried},
+    {Category::Twos, FIVARO_TRANSLATABLE("fivaro::Category", "Twos"), "Twos", Section::Upper, 10,
+     Scored::ByFaces, BonusMark::Carried},
     {Category::Threes, FIVARO_TRANSLATABLE("fivaro::Category", "Threes"), "Threes", Section::Upper,
-     15},
-    {Category::Fours, FIVARO_TRANSLATABLE("fivaro::Category", "Fours"), "Fours", Section::Upper,
-     20},
-    {Category::Fives, FIVARO_TRANSLATABLE("fivaro::Category", "Fives"), "Fives", Section::Upper,
-     25},
-    {Category::Sixes, FIVARO_TRANSLATABLE("fivaro::Category", "Sixes"), "Sixes", Section::Upper,
-     30},
+     15, Scored::ByFaces, BonusMark::Carried},
+    {Category::Fours, FIVARO_TRANSLATABLE("fivaro::Category", "Fours"), "Fours", Section::Upper, 20,
+     Scored::ByFaces, BonusMark::Carried},
+    {Category::Fives, FIVARO_TRANSLATABLE("fivaro::Category", "Fives"), "Fives", Section::Upper, 25,
+     Scored::ByFaces, BonusMark::Carried},
+    {Category::Sixes, FIVARO_TRANSLATABLE("fivaro::Category", "Sixes"), "Sixes", Section::Upper, 30,
+     Scored::ByFaces, BonusMark::Carried},
     {Category::ThreeOfAKind, FIVARO_TRANSLATABLE("fivaro::Category", "3 of a kind"), "ThreeKind",
-     Section::Lower, 30},
+     Section::Lower, 30, Scored::ByFaces, BonusMark::Carried},
     {Category::FourOfAKind, FIVARO_TRANSLATABLE("fivaro::Category", "4 of a kind"), "FourKind",
-     Section::Lower, 30},
+     Section::Lower, 30, Scored::ByFaces, BonusMark::Carried},
     {Category::FullHouse, FIVARO_TRANSLATABLE("fivaro::Category", "Full house"), "FullHouse",
-     Section::Lower, 25},
+     Section::Lower, 25, Scored::Fixed, BonusMark::Carried},
     {Category::SmallStraight, FIVARO_TRANSLATABLE("fivaro::Category", "Small Straight"), "SmStr",
-     Section::Lower, 30},
+     Section::Lower, 30, Scored::Fixed, BonusMark::Carried},
     {Category::LargeStraight, FIVARO_TRANSLATABLE("fivaro::Category", "Large Straight"), "LgStr",
-     Section::Lower, 40},
-    {Category::Fivaro, FIVARO_TRANSLATABLE("fivaro::Category", "Fivaro!"), "Fv", Section::Lower,
-     50},
+     Section::Lower, 40, Scored::Fixed, BonusMark::Carried},
+    {Category::Fivaro, FIVARO_TRANSLATABLE("fivaro::Category", "Fivaro!"), "Fv", Section::Lower, 50,
+     Scored::Fixed, BonusMark::None},
     {Category::Chance, FIVARO_TRANSLATABLE("fivaro::Category", "Chance"), "Chance", Section::Lower,
-     30},
-}};
+     30, Scored::ByFaces, BonusMark::Carried},
+});
 
 #undef FIVARO_TRANSLATABLE
+
+inline constexpr int CategoryCount = static_cast<int>(CategoryTable.size());
 
 inline constexpr std::array<Category, CategoryCount> AllCategories = [] {
     std::array<Category, CategoryCount> all{};
@@ -92,6 +105,15 @@ constexpr Section SectionOf(Category category) {
 }
 constexpr int HighestScore(Category category) {
     return FactsOf(category).highestScore;
+}
+// What every roll that makes the category scores, where that is its own
+// score; nothing where the dice are added up.
+constexpr std::optional<int> FixedScore(Category category) {
+    const CategoryFacts& facts = FactsOf(category);
+    return facts.scored == Scored::Fixed ? std::optional(facts.highestScore) : std::nullopt;
+}
+constexpr bool CarriesBonusMark(Category category) {
+    return FactsOf(category).bonusMark == BonusMark::Carried;
 }
 
 inline constexpr int UpperCategoryCount = static_cast<int>(

@@ -1,6 +1,7 @@
 #include "rules/CategoryScoring.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 namespace fivaro {
@@ -12,7 +13,7 @@ using FaceCounts = std::array<int, 7>;
 FaceCounts CountFaces(const DiceFaces& dice) {
     FaceCounts counts{};
     for (int face : dice)
-        ++counts[face];
+        ++counts[static_cast<std::size_t>(face)];
     return counts;
 }
 
@@ -32,7 +33,7 @@ int FacesShowingExactly(const FaceCounts& counts, int times) {
 // breaks it, so a large straight followed by a missing face still counts.
 int LongestRun(const FaceCounts& counts, int limit) {
     int run = 0;
-    for (int face = 1; face <= 6; ++face) {
+    for (std::size_t face = 1; face <= 6; ++face) {
         if (counts[face] > 0)
             ++run;
         else if (run < limit)
@@ -48,10 +49,10 @@ int CategoryScore(Category category, const DiceFaces& dice) {
     // The upper section's categories are numbered by their face.
     if (SectionOf(category) == Section::Upper) {
         const int face = static_cast<int>(category);
-        return face * counts[face];
+        return face * counts[static_cast<std::size_t>(face)];
     }
-    // A full house, a straight or a Fivaro! scores the most its category can.
-    const int fixed = HighestScore(category);
+    // A full house, a straight or a Fivaro! earns its category's fixed score.
+    const int fixed = FixedScore(category).value_or(0);
     switch (category) {
     case Category::ThreeOfAKind:
         return SomeFaceShowsAtLeast(counts, 3) ? Sum(dice) : 0;
@@ -77,7 +78,19 @@ bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice) {
     const bool allFivaroCellsFilled = std::none_of(
         card.Fv.begin(), card.Fv.end(), [](std::int16_t score) { return score == EmptyCell; });
     return allFivaroCellsFilled &&
-           CategoryScore(Category::Fivaro, dice) == HighestScore(Category::Fivaro);
+           CategoryScore(Category::Fivaro, dice) == FixedScore(Category::Fivaro);
+}
+
+bool BonusFivaroCanGoIn(Category category) {
+    if (!CarriesBonusMark(category))
+        return false;
+    for (int face = 1; face <= 6; ++face) {
+        DiceFaces fiveAlike;
+        fiveAlike.fill(face);
+        if (CategoryScore(category, fiveAlike) != 0)
+            return true;
+    }
+    return false;
 }
 
 int EnterRoll(TPlayerScores& card, Category category, Column column, const DiceFaces& dice) {

@@ -16,6 +16,11 @@ int CategoryScore(Category category, const DiceFaces& dice);
 // all three "Fivaro!" cells are filled (whatever they hold) and the dice are alike.
 bool IsBonusFivaro(const TPlayerScores& card, const DiceFaces& dice);
 
+// Whether a bonus Fivaro can ever be entered in the category: its cells carry
+// the mark, and five alike of some face score there, as only an entry that
+// scores is marked.
+bool BonusFivaroCanGoIn(Category category);
+
 // Enters the dice in an open cell as a scoring entry does: the category's value
 // goes in, and a non-zero entry made while the bonus-Fivaro condition holds is
 // marked. Returns the score entered.

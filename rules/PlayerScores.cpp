@@ -21,6 +21,14 @@ constexpr std::array<Triple TPlayerScores::*, CategoryCount> MarkFields{
     &TPlayerScores::ChanceMark,
 };
 
+// A card has a mark field for every category that carries the mark and for no other.
+static_assert([] {
+    for (std::size_t i = 0; i < MarkFields.size(); ++i)
+        if ((MarkFields[i] != nullptr) != (CategoryTable[i].bonusMark == BonusMark::Carried))
+            return false;
+    return true;
+}());
+
 std::size_t Index(Category category) {
     return static_cast<std::size_t>(category) - 1;
 }

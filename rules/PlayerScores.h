@@ -12,9 +12,17 @@ namespace fivaro {
 // The three columns; the number is the column's weight in the grand total.
 enum class Column : int { Single = 1, Double = 2, Triple = 3 };
 
-inline constexpr int ColumnCount = 3;
-inline constexpr std::array<Column, ColumnCount> AllColumns{Column::Single, Column::Double,
-                                                            Column::Triple};
+inline constexpr std::array AllColumns{Column::Single, Column::Double, Column::Triple};
+inline constexpr int ColumnCount = static_cast<int>(AllColumns.size());
+inline constexpr int CellsPerCard = CategoryCount * ColumnCount;
+
+// A column is looked up by its number, which is also its weight.
+static_assert([] {
+    for (std::size_t i = 0; i < AllColumns.size(); ++i)
+        if (static_cast<std::size_t>(AllColumns[i]) != i + 1)
+            return false;
+    return true;
+}());
 
 inline constexpr std::int16_t EmptyCell = -1;
 inline constexpr std::int16_t Unmarked = -1;
@@ -33,8 +41,7 @@ public:
     Triple ThreeKind{}, FourKind{}, FullHouse{}, SmStr{}, LgStr{}, Fv{}, Chance{};
 
     Triple OnesMark{}, TwosMark{}, ThreesMark{}, FoursMark{}, FivesMark{}, SixesMark{};
-    Triple ThreeKindMark{}, FourKindMark{}, FullHouseMark{}, SmStrMark{}, LgStrMark{},
-        ChanceMark{};
+    Triple ThreeKindMark{}, FourKindMark{}, FullHouseMark{}, SmStrMark{}, LgStrMark{}, ChanceMark{};
 
     std::int16_t TotalScore = 0;
     std::string Name; // UTF-8, at most MaxNameLength characters
@@ -42,7 +49,8 @@ public:
     std::int16_t& Score(Category category, Column column);
     std::int16_t Score(Category category, Column column) const;
 
-    // The "Fivaro!" cells carry no mark: these return nullptr / Unmarked for them.
+    // A category that carries no mark (CarriesBonusMark) has no mark field:
+    // these return nullptr / Unmarked for its cells.
     std::int16_t* Mark(Category category, Column column);
     std::int16_t Mark(Category category, Column column) const;
 

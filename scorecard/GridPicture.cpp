@@ -36,9 +36,11 @@ struct Block {
     int rows;
 };
 
-constexpr std::array UpperBlocks{Block{Strip::Header, 6}, Block{Strip::DoubleRule, 3}};
-constexpr std::array LowerBlocks{Block{Strip::Header, 7}, Block{Strip::DoubleRule, 3},
-                                 Block{Strip::Weights, 2}};
+// A section's categories fill its first block; its totals follow.
+constexpr std::array UpperBlocks{Block{Strip::Header, UpperCategoryCount},
+                                 Block{Strip::DoubleRule, 3}};
+constexpr std::array LowerBlocks{Block{Strip::Header, LowerCategoryCount},
+                                 Block{Strip::DoubleRule, 3}, Block{Strip::Weights, 2}};
 
 std::span<const Block> Blocks(GridPicture::Section section) {
     if (section == GridPicture::Upper)

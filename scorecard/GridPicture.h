@@ -22,10 +22,11 @@ public:
 
     static QSize PictureSize(Section section);
 
-    // Rows of value cells from top to bottom. Upper: Aces to Sixes, then the
-    // upper total, the bonus and the upper section total (9 rows). Lower:
-    // 3 of a kind to Chance, the lower total, the upper total carried down,
-    // the combined total, the weighted total and the bonus Fivaros (12 rows).
+    // Rows of value cells from top to bottom. Upper: one for each of its
+    // categories (Aces to Sixes), then the upper total, the bonus and the upper
+    // section total. Lower: one for each of its categories (3 of a kind to
+    // Chance), the lower total, the upper total carried down, the combined
+    // total, the weighted total and the bonus Fivaros.
     static int RowCount(Section section);
     static QRect CellRect(Section section, int row, Column column);
     // The white box of the grand total at the foot of the lower grid.

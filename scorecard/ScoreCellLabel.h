@@ -9,7 +9,7 @@
 
 namespace fivaro {
 
-// One of the 39 score cells of the grid: it knows its cell and answers a
+// One of the score cells of the grid: it knows its cell and answers a
 // double click, which is how a roll is entered. A player without a mouse
 // enters it with Enter or Space once it has the focus, and a screen reader
 // through its "Enter roll" action; all three end in DoubleClicked.

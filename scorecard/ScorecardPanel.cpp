@@ -298,8 +298,7 @@ void ScorecardPanel::ShowCard(const TPlayerScores& card, const CardTotals& total
             cell->SetScoreText({});
             continue;
         }
-        const bool marked =
-            category != Category::Fivaro && std::as_const(card).Mark(category, column) != Unmarked;
+        const bool marked = std::as_const(card).Mark(category, column) != Unmarked;
         SetTextColor(*cell, marked ? look::clRed : look::clBlack);
         cell->SetScoreText(QString::number(card.Score(category, column)));
     }

@@ -24,7 +24,7 @@ struct TotalLabels {
 };
 
 // The silver scorecard panel `pnlScoreCard`: both grid pictures, the logo, the
-// captions, the 39 score cells, the total labels and the player tabs. The cell
+// captions, the score cells, the total labels and the player tabs. The cell
 // captions are also working state: a cell's text is empty exactly when that cell
 // of the card on view is empty.
 class ScorecardPanel : public QFrame {
@@ -33,7 +33,7 @@ public:
     explicit ScorecardPanel(QWidget* parent);
 
     ScoreCellLabel& Cell(Category category, Column column) const;
-    // The 39 score cells in their visiting order: category by category, columns 1 to 3.
+    // The score cells in their visiting order: category by category, column by column.
     const std::vector<ScoreCellLabel*>& Cells() const { return cells_; }
     QLabel& CategoryLabel(Category category) const;
     const TotalLabels& Totals() const { return totals_; }

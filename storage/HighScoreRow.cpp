@@ -7,6 +7,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "base/Spoken.h"
+#include "rules/HighScores.h"
 
 namespace fivaro {
 namespace {
@@ -28,7 +29,9 @@ HighScoreRow::HighScoreRow(int rank, const QRect& geometry, QWidget* parent)
 }
 
 void HighScoreRow::Show(const HighScoreRowText& row) {
-    const HighScoreRowText empty{" --- ", "0", " --- "};
+    static const HighScoreRowText empty{QString::fromUtf8(EmptyHighScoreName),
+                                        QString::number(EmptyHighScore),
+                                        QString::fromUtf8(EmptyHighScoreDate)};
     SetSpokenName(*this, row == empty ? tr("Rank %1: empty").arg(rank_)
                                       : tr("Rank %1: %2, score %3, %4")
                                             .arg(QString::number(rank_), row.Name.trimmed(),

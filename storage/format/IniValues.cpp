@@ -162,8 +162,8 @@ public:
         std::size_t next = end;
         if (next < bytes_.size())
             next += bytes_[next] == '\r' && next + 1 < bytes_.size() && bytes_[next + 1] == '\n'
-                        ? 2
-                        : 1;
+                        ? 2u
+                        : 1u;
         return {begin, end, next};
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -43,7 +44,8 @@ std::vector<Position> RandomPositions(int count) {
             DiceFaces dice;
             for (int& die : dice)
                 die = face(random);
-            EnterRoll(position.card, cells[e].first, cells[e].second, dice);
+            const auto& [category, column] = cells[static_cast<std::size_t>(e)];
+            EnterRoll(position.card, category, column, dice);
         }
         for (int& die : position.dice)
             die = face(random);

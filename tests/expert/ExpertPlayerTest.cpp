@@ -64,7 +64,7 @@ TPlayerScores RandomCard(std::mt19937& random, int entries, bool fivaroRowFirst 
     if (fivaroRowFirst)
         std::stable_partition(open.begin(), open.end(),
                               [](const auto& cell) { return cell.first == Category::Fivaro; });
-    for (int i = 0; i < entries; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(entries); ++i)
         EnterRoll(card, open[i].first, open[i].second, RandomDice(random));
     return card;
 }
@@ -228,7 +228,7 @@ TEST(ExpertEngine, AdvisesOnlyOpenCellsAndRealRerollsBestFirst) {
                     EXPECT_LT(rollsMade, 3);
                     EXPECT_GE(Rerolled(step), 1);
                     std::multiset<int> kept;
-                    for (int d = 0; d < 5; ++d)
+                    for (std::size_t d = 0; d < dice.size(); ++d)
                         if (!step.reroll[d])
                             kept.insert(dice[d]);
                     EXPECT_TRUE(keeps.insert(kept).second);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ namespace fivaro::testing {
 template <typename Visit>
 void ForEachOutcome(const DiceFaces& dice, const std::array<bool, 5>& reroll, Visit visit) {
     DiceFaces next = dice;
-    const auto place = [&](auto& self, int position) -> void {
+    const auto place = [&](auto& self, std::size_t position) -> void {
         if (position == 5) {
             visit(next);
             return;
@@ -38,7 +39,7 @@ void ForEachOutcome(const DiceFaces& dice, const std::array<bool, 5>& reroll, Vi
 // The positions of a reroll choice given as bits (bit i: die i rolls again).
 inline std::array<bool, 5> RerollOf(int bits) {
     std::array<bool, 5> reroll{};
-    for (int i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < reroll.size(); ++i)
         reroll[i] = (bits & (1 << i)) != 0;
     return reroll;
 }
@@ -58,23 +59,24 @@ public:
     // Holding these dice with this many rolls still to make (0 to 2).
     double Held(DiceFaces dice, int rollsLeft) {
         std::sort(dice.begin(), dice.end());
-        double& known = held_[rollsLeft][Code(dice)];
+        double& known = held_[static_cast<std::size_t>(rollsLeft)][Code(dice)];
         if (!std::isnan(known))
             return known;
         double best = end_(dice);
         if (rollsLeft > 0)
             for (int bits = 1; bits < 32; ++bits)
                 best = std::max(best, Average(dice, RerollOf(bits), rollsLeft));
-        return held_[rollsLeft][Code(dice)] = best;
+        return known = best;
     }
 
     // Rolling the marked dice again as one of rollsLeft rolls (1 to 3).
     double Average(const DiceFaces& dice, const std::array<bool, 5>& reroll, int rollsLeft) {
         DiceFaces kept{};
-        for (int i = 0; i < 5; ++i)
+        for (std::size_t i = 0; i < kept.size(); ++i)
             kept[i] = reroll[i] ? 0 : dice[i];
         std::sort(kept.begin(), kept.end());
-        if (const double known = kept_[rollsLeft][Code(kept)]; !std::isnan(known))
+        double& known = kept_[static_cast<std::size_t>(rollsLeft)][Code(kept)];
+        if (!std::isnan(known))
             return known;
         double sum = 0;
         int outcomes = 0;
@@ -82,14 +84,14 @@ public:
             sum += Held(next, rollsLeft - 1);
             ++outcomes;
         });
-        return kept_[rollsLeft][Code(kept)] = sum / outcomes;
+        return known = sum / outcomes;
     }
 
 private:
-    static int Code(const DiceFaces& sorted) {
-        int code = 0;
+    static std::size_t Code(const DiceFaces& sorted) {
+        std::size_t code = 0;
         for (int die : sorted)
-            code = code * 7 + die;
+            code = code * 7 + static_cast<std::size_t>(die);
         return code;
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -204,7 +205,8 @@ TEST(TfrmTie, EveryTiedPlayerKeepsTheStartOfTheName) {
         "Maximiliana Theodora Konstantinopolous-Papadopoulou"};
     for (std::size_t count : {2u, 4u}) {
         SCOPED_TRACE(count);
-        const std::vector<std::string> tied(names.begin(), names.begin() + count);
+        const std::vector<std::string> tied(names.begin(),
+                                            names.begin() + static_cast<std::ptrdiff_t>(count));
         TfrmTie dialog(tied, 300, nullptr);
         const QLabel* label = dialog.findChild<QLabel*>("lblWinner");
         const QString shown = label->text();

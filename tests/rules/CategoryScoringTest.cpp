@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -83,6 +84,21 @@ TEST(CategoryScore, TheBestThrowScoresTheCategorysHighestScore) {
         for (int index = 0; index < 6 * 6 * 6 * 6 * 6; ++index)
             best = std::max(best, CategoryScore(category, Throw(index)));
         EXPECT_EQ(HighestScore(category), best) << CategoryCaption(category);
+    }
+}
+
+// A category with a fixed score gives every throw that makes it that score and
+// nothing to the others; one scored by its faces gives throws different scores.
+TEST(CategoryScore, EveryThrowScoresACategorysFixedScoreOrNothing) {
+    for (Category category : AllCategories) {
+        std::set<int> scores;
+        for (int index = 0; index < 6 * 6 * 6 * 6 * 6; ++index)
+            if (const int score = CategoryScore(category, Throw(index)); score != 0)
+                scores.insert(score);
+        if (const std::optional<int> fixed = FixedScore(category))
+            EXPECT_EQ(scores, std::set<int>{*fixed}) << CategoryCaption(category);
+        else
+            EXPECT_GT(scores.size(), 1u) << CategoryCaption(category);
     }
 }
 
@@ -210,4 +226,18 @@ TEST(EnterRoll, TheLastFivaroCellNeverEarnsAMark) {
     EnterRoll(card, Category::Fivaro, Column::Triple, {4, 4, 4, 4, 4});
     EXPECT_EQ(card.Fv[2], 50);
     EXPECT_EQ(card.Mark(Category::Fivaro, Column::Triple), nullptr);
+}
+
+// A bonus Fivaro can go in a category exactly when entering some five alike
+// there, with the "Fivaro!" row full, leaves the cell marked.
+TEST(BonusFivaroCanGoIn, TheCategoriesWhereSomeFiveAlikeEnteredAreMarked) {
+    for (Category category : AllCategories) {
+        bool marked = false;
+        for (int face = 1; face <= 6; ++face) {
+            TPlayerScores card = FivarosFilled(50);
+            EnterRoll(card, category, Column::Double, {face, face, face, face, face});
+            marked = marked || std::as_const(card).Mark(category, Column::Double) == Marked;
+        }
+        EXPECT_EQ(BonusFivaroCanGoIn(category), marked) << CategoryCaption(category);
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "rules/PlayerScores.h"
 
 using namespace fivaro;
@@ -98,10 +100,10 @@ TEST(PlayerScores, NamesAreCutToTheirFirst255Characters) {
 }
 
 TEST(PlayerScores, CaptionsFollowTheCardOrder) {
-    const char* expected[] = {"Aces",           "Twos",           "Threes",      "Fours",
-                              "Fives",          "Sixes",          "3 of a kind", "4 of a kind",
-                              "Full house",     "Small Straight", "Large Straight",
-                              "Fivaro!",        "Chance"};
-    for (int i = 0; i < CategoryCount; ++i)
+    const char* expected[] = {"Aces",       "Twos",           "Threes",         "Fours",
+                              "Fives",      "Sixes",          "3 of a kind",    "4 of a kind",
+                              "Full house", "Small Straight", "Large Straight", "Fivaro!",
+                              "Chance"};
+    for (std::size_t i = 0; i < AllCategories.size(); ++i)
         EXPECT_EQ(CategoryCaption(AllCategories[i]), expected[i]);
 }
