@@ -7,7 +7,6 @@
 #include <QStyleOptionFocusRect>
 
 #include "base/Spoken.h"
-#include "rules/HighScores.h"
 
 namespace fivaro {
 namespace {
@@ -29,13 +28,11 @@ HighScoreRow::HighScoreRow(int rank, const QRect& geometry, QWidget* parent)
 }
 
 void HighScoreRow::Show(const HighScoreRowText& row) {
-    static const HighScoreRowText empty{QString::fromUtf8(EmptyHighScoreName),
-                                        QString::number(EmptyHighScore),
-                                        QString::fromUtf8(EmptyHighScoreDate)};
-    SetSpokenName(*this, row == empty ? tr("Rank %1: empty").arg(rank_)
-                                      : tr("Rank %1: %2, score %3, %4")
-                                            .arg(QString::number(rank_), row.Name.trimmed(),
-                                                 row.Score.trimmed(), row.Date.trimmed()));
+    SetSpokenName(*this, row == EmptyHighScoreRow()
+                             ? tr("Rank %1: empty").arg(rank_)
+                             : tr("Rank %1: %2, score %3, %4")
+                                   .arg(QString::number(rank_), row.Name.trimmed(),
+                                        row.Score.trimmed(), row.Date.trimmed()));
 }
 
 void HighScoreRow::paintEvent(QPaintEvent*) {

@@ -11,10 +11,6 @@ QString Key(const char* name, int row) {
     return QString("%1%2").arg(name).arg(row);
 }
 
-const QString EmptyName = QString::fromUtf8(EmptyHighScoreName);
-const QString EmptyDate = QString::fromUtf8(EmptyHighScoreDate);
-const QString EmptyScoreText = QString::number(EmptyHighScore);
-
 // All thirty keys, so that one read of the file gives the whole table.
 const QStringList& RowKeys() {
     static const QStringList keys = [] {
@@ -31,8 +27,8 @@ std::vector<HighScoreEntry> Entries(const SectionValues& values) {
     for (int row = 1; row <= HighScoreRows; ++row) {
         HighScoreEntry entry;
         entry.Score = values.ReadInt(Key("Score", row), EmptyHighScore);
-        entry.Date = values.ReadText(Key("Date", row), EmptyDate).toStdString();
-        entry.Name = values.ReadText(Key("Name", row), EmptyName).toStdString();
+        entry.Date = values.ReadText(Key("Date", row), EmptyHighScoreRow().Date).toStdString();
+        entry.Name = values.ReadText(Key("Name", row), EmptyHighScoreRow().Name).toStdString();
         rows.push_back(std::move(entry));
     }
     return rows;
@@ -53,13 +49,21 @@ std::vector<std::pair<QString, QString>> Keys(const std::vector<HighScoreEntry>&
 
 } // namespace
 
+const HighScoreRowText& EmptyHighScoreRow() {
+    static const HighScoreRowText empty{QString::fromUtf8(EmptyHighScoreName),
+                                        QString::number(EmptyHighScore),
+                                        QString::fromUtf8(EmptyHighScoreDate)};
+    return empty;
+}
+
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings) {
     const SectionValues values = settings.ReadSection(HighScoreSection, RowKeys());
+    const HighScoreRowText& empty = EmptyHighScoreRow();
     std::vector<HighScoreRowText> rows;
     for (int row = 1; row <= HighScoreRows; ++row)
-        rows.push_back({values.ReadText(Key("Name", row), EmptyName),
-                        values.ReadText(Key("Score", row), EmptyScoreText),
-                        values.ReadText(Key("Date", row), EmptyDate)});
+        rows.push_back({values.ReadText(Key("Name", row), empty.Name),
+                        values.ReadText(Key("Score", row), empty.Score),
+                        values.ReadText(Key("Date", row), empty.Date)});
     return rows;
 }
 

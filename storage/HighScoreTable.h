@@ -23,6 +23,9 @@ struct HighScoreRowText {
     friend bool operator==(const HighScoreRowText&, const HighScoreRowText&) = default;
 };
 
+// What a row the table does not fill yet shows.
+const HighScoreRowText& EmptyHighScoreRow();
+
 // The ten rows as stored, from one read of the file, with the texts an empty
 // row shows.
 std::vector<HighScoreRowText> HighScoreDisplayRows(const SettingsFile& settings);
