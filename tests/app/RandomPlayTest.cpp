@@ -716,8 +716,12 @@ private:
     };
 
     // The cells in a random order, each with the faces it is entered with:
-    // often five alike, often faces that suit the category, else any.
+    // often five alike, often faces that suit the category, else any. The
+    // upper section of one column lands exactly on the bonus threshold, three
+    // of each face, and that of another one point short of it.
     void MakeLoadedPlan() {
+        const int atThreshold = random_->Below(ColumnCount);
+        const int oneShort = (atThreshold + 1 + random_->Below(ColumnCount - 1)) % ColumnCount;
         std::vector<int> cells(CellCount);
         for (int cell = 0; cell < CellCount; ++cell)
             cells[Index(cell)] = cell;
@@ -732,6 +736,17 @@ private:
         loadedPlan_.clear();
         for (int cell : cells) {
             const Category category = CellCategory(cell);
+            const int column = ColumnOf(CellColumn(cell));
+            if (RowOf(category) < OracleUpperRows &&
+                (column == atThreshold || column == oneShort)) {
+                const int face = static_cast<int>(category);
+                const int other = face % 6 + 1;
+                DiceFaces faces{face, face, face, other, other};
+                if (column == oneShort && category == Category::Aces)
+                    faces[2] = other;
+                loadedPlan_.push_back({cell, faces});
+                continue;
+            }
             const int face = random_->Between(1, 6);
             DiceFaces faces{};
             for (int& f : faces)
@@ -1639,10 +1654,10 @@ private:
         static const QRegularExpression entry("^Enter (\\d+) in (.+), (single|double|triple) column"
                                               "(?:, with a bonus Fivaro of (\\d+))?\\.$");
         static const QRegularExpression markToRoll(
-            "^Mark (?:all five dice|the dice? showing ([0-9, and]+)) and roll\\.$");
-        static const QRegularExpression markToKeep(
-            "^(?:Roll all five dice again: leave them unmarked|Keep the dice? showing ([0-9, "
-            "and]+): mark (?:it|them)) and roll\\.$");
+            "^Mark (?:all five dice|the (?:die|dice) showing ([0-9, and]+)) and roll\\.$");
+        static const QRegularExpression markToKeep("^(?:Roll all five dice again: leave them "
+                                                   "unmarked|Keep the (?:die|dice) showing ([0-9, "
+                                                   "and]+): mark (?:it|them)) and roll\\.$");
         const OracleCard& card = expected_.cards[Index(before.current)];
         const auto wrong = [this, &step](const std::string& why) {
             Problem("the hint " + Quoted(step) + " " + why);
