@@ -1,15 +1,16 @@
 // Thousands of random player actions through the real main window, each seeded
 // case replayable from its seed. After every action the window must show what
-// the game's model holds (TfrmFivaro::CurrentGame()), the model must keep its
-// invariants, and what the action changed must be what the rules make of the
-// model's state before it and of the answers given. The test keeps no game of
-// its own: only what it saw before the action, the entry an undo must bring
-// back, the dice a computer player has marked to roll again and the settings
-// file as it last read it.
+// the game's model holds (TfrmFivaro::CurrentGame()), and both must agree with
+// a scorecard the test keeps for every player from the rules' words alone
+// (OracleCard): fed with the faces the dice show and the cell each entry
+// chose, it judges every entry, mark, total and caption, and never asks the
+// game's own rules. Besides the cards the test remembers only what it saw
+// before the action, the card an undo must bring back, the dice a computer
+// player has marked to roll again and the settings file as it last read it.
 //
 // Some runs have computer players join the people. The test takes their steps
-// itself, one action at a time, and expects each to be the step the player's
-// strength makes of the state before it.
+// itself, one action at a time; what a computer chooses is its own affair, so
+// each step is judged for being allowed and for what it scores.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,12 +40,12 @@
 #include "game/Winner.h"
 #include "rules/CategoryScoring.h"
 #include "rules/RollRules.h"
-#include "rules/Totals.h"
 #include "scorecard/ScorecardPanel.h"
-#include "scorecard/Scoring.h"
 #include "storage/HighScoreTable.h"
+#include "tests/support/GameGoingOn.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/OracleCard.h"
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
 #include "tests/support/RandomModalRunner.h"
@@ -155,34 +156,61 @@ Category CellCategory(int cell) {
 Column CellColumn(int cell) {
     return AllColumns[Index(cell % ColumnCount)];
 }
-int CellOf(Category category, Column column) {
-    const auto at = [](const auto& all, auto item) {
-        return static_cast<int>(std::find(all.begin(), all.end(), item) - all.begin());
-    };
-    return at(AllCategories, category) * ColumnCount + at(AllColumns, column);
+
+// The oracle's row and column of a cell of the game's.
+int RowOf(Category category) {
+    return static_cast<int>(category) - 1;
+}
+int ColumnOf(Column column) {
+    return static_cast<int>(column) - 1;
 }
 
-std::int16_t GrandTotalOf(TPlayerScores card) {
-    return ComputeTotals(card).GrandTotal;
+// The rows' captions as the card shows them, top to bottom.
+const QStringList CategoryCaptions{"Aces",       "Twos",           "Threes",         "Fours",
+                                   "Fives",      "Sixes",          "3 of a kind",    "4 of a kind",
+                                   "Full house", "Small Straight", "Large Straight", "Fivaro!",
+                                   "Chance"};
+
+// "Fv3": the grid's name of a cell.
+std::string CellName(int row, int column) {
+    return (CellWords[row] + Number(column + 1)).toStdString();
 }
 
 // A tab's caption once the player's turn has ended: the name with the card's
 // total, a name that could reorder the total isolated.
-QString CaptionWithTotal(const TPlayerScores& card) {
-    return IsolatedName(QString::fromStdString(card.Name)) + " (" + Number(GrandTotalOf(card)) +
-           ")";
+QString CaptionWithTotal(const OracleCard& card) {
+    return IsolatedName(QString::fromStdString(card.Name())) + " (" +
+           Number(card.Totals().grandTotal) + ")";
 }
 
-// The card as an accepted entry of these dice leaves it: the category's value
-// in the cell, marked where the entry earns a bonus Fivaro.
-TPlayerScores WithEntry(TPlayerScores card, Category category, Column column,
-                        const DiceFaces& dice) {
-    const int score = CategoryScore(category, dice);
-    const bool bonus = category != Category::Fivaro && score != 0 && IsBonusFivaro(card, dice);
-    card.Score(category, column) = static_cast<std::int16_t>(score);
-    if (bonus)
-        *card.Mark(category, column) = Marked;
-    return card;
+// Whether a die gets a new face in a roll: a marked die under ROLL selected
+// dice, an unmarked one under KEEP selected dice or on a turn's first roll.
+bool RollsAgain(bool marked, bool rollSelected, int rollsMade) {
+    return marked ? rollSelected : !rollSelected || rollsMade == 0;
+}
+
+// The box that refuses a press of Roll, if any: from the second roll on, a
+// roll that would give no die a new face.
+std::optional<QString> RollRefusalText(bool rollSelected, int rollsMade, int marked) {
+    if (rollsMade == 0)
+        return std::nullopt;
+    if (rollSelected && marked == 0)
+        return NoDiceSelectedText;
+    if (!rollSelected && marked == DiceCount)
+        return AllDiceSelectedText;
+    return std::nullopt;
+}
+
+// The box that refuses a double click on a cell, if any, in the order the
+// checks are made: one's own card, a roll made, the cell open.
+std::optional<QString> EntryRefusalText(bool ownCard, int rollsMade, bool open) {
+    if (!ownCard)
+        return NotYourCardText;
+    if (rollsMade == 0)
+        return NotRolledText;
+    if (!open)
+        return AlreadyScoredText;
+    return std::nullopt;
 }
 
 // One row of the high-score table as the settings file holds it.
@@ -239,8 +267,9 @@ struct Observed {
     bool rollSelected = true;
     int rollSteps = 0;
     bool canUndo = false;
+    DiceFaces modelFaces{};
+    // The die controls, which hold the faces and the marks.
     DiceFaces faces{};
-    // The die controls, which hold the marks.
     std::array<bool, DiceCount> marks{}, diceHidden{};
 
     int tabs = 0;
@@ -262,7 +291,7 @@ struct Observed {
 // the state before it, changed as the rules and the answers given make the
 // action change it.
 struct Expected {
-    std::vector<TPlayerScores> cards; // their entries; each total is checked against its cells
+    std::vector<OracleCard> cards; // the oracle's: the model's cards and the grid must agree
     QStringList captions;
     std::vector<bool> computers;
     Opponents opponents;
@@ -281,9 +310,6 @@ struct Expected {
 
     Boxes boxes;              // the boxes the main window itself should have shown, in order
     bool helpMayFail = false; // Help > Contents: its error box, if no help file is found
-    bool reset = false;       // a new game began: every card is empty again
-    std::optional<std::pair<int, int>> entered; // the one cell an entry may fill
-    std::optional<std::pair<int, int>> undone;  // the one cell an undo may empty
     bool suggestionsExact = false;
     bool suggestionsCleared = false;
 };
@@ -292,8 +318,7 @@ struct Expected {
 // bring back.
 struct EntryRecord {
     int player = 0;
-    int cell = 0;
-    TPlayerScores card;
+    OracleCard card;
     int rollCount = 0;
     QString caption;
 };
@@ -325,6 +350,14 @@ enum class Act {
 // card, so that the players of a game tie, later games tie with the table's
 // rows, and five alike come often enough for the bonus Fivaros.
 enum class Regime { Chaos, Play, Loaded };
+
+// A computer's entry as the game reports it.
+struct ComputerEntry {
+    int player = 0;
+    Category category = Category::Aces;
+    Column column = Column::Single;
+    int score = 0;
+};
 
 struct LoadedEntry {
     int cell = 0;
@@ -469,10 +502,7 @@ private:
         return people;
     }
     bool ComputersTurnNow() const {
-        return (Model().CurrentPhase() == Phase::Turn ||
-                Model().CurrentPhase() == Phase::ComputerTurn ||
-                Model().CurrentPhase() == Phase::Rolling ||
-                Model().CurrentPhase() == Phase::Confirming) &&
+        return GameGoingOn(Model().CurrentPhase()) &&
                Model().Players().IsComputer(Model().CurrentPlayer());
     }
     static bool ComputersTurn(const Observed& seen) {
@@ -545,6 +575,10 @@ private:
         panel_ = &Find<ScorecardPanel>("pnlScoreCard");
         QObject::connect(window.get(), &TfrmFivaro::PassRolled, window.get(),
                          [this](int pass) { BetweenPasses(pass); });
+        QObject::connect(&Model(), &Game::ComputerEntered, window.get(),
+                         [this](int player, Category category, Column column, int score) {
+                             computerEntry_ = ComputerEntry{player, category, column, score};
+                         });
         window->show();
         Trace(QString("#0 start, seed %1").arg(plan_.seed));
 
@@ -590,7 +624,7 @@ private:
     // What an action that changes nothing leaves; each action changes it as it should.
     Expected Unchanged(const Observed& before) const {
         Expected expected;
-        expected.cards = before.cards;
+        expected.cards = cards_;
         expected.captions = before.captions;
         expected.computers = before.computers;
         expected.opponents = before.opponents;
@@ -612,6 +646,7 @@ private:
     void Finish() {
         if (!HasFailure())
             Check();
+        cards_ = expected_.cards;
     }
 
     void SetRegime(Regime regime) {
@@ -677,8 +712,12 @@ private:
     };
 
     // The cells in a random order, each with the faces it is entered with:
-    // often five alike, often faces that suit the category, else any.
+    // often five alike, often faces that suit the category, else any. The
+    // upper section of one column lands exactly on the bonus threshold, three
+    // of each face, and that of another one point short of it.
     void MakeLoadedPlan() {
+        const int atThreshold = random_->Below(ColumnCount);
+        const int oneShort = (atThreshold + 1 + random_->Below(ColumnCount - 1)) % ColumnCount;
         std::vector<int> cells(CellCount);
         for (int cell = 0; cell < CellCount; ++cell)
             cells[Index(cell)] = cell;
@@ -693,6 +732,17 @@ private:
         loadedPlan_.clear();
         for (int cell : cells) {
             const Category category = CellCategory(cell);
+            const int column = ColumnOf(CellColumn(cell));
+            if (RowOf(category) < OracleUpperRows &&
+                (column == atThreshold || column == oneShort)) {
+                const int face = static_cast<int>(category);
+                const int other = face % 6 + 1;
+                DiceFaces faces{face, face, face, other, other};
+                if (column == oneShort && category == Category::Aces)
+                    faces[2] = other;
+                loadedPlan_.push_back({cell, faces});
+                continue;
+            }
             const int face = random_->Between(1, 6);
             DiceFaces faces{};
             for (int& f : faces)
@@ -791,9 +841,7 @@ private:
         if (blocked_)
             return {Act::BlockSettings};
         // A loaded game starts afresh, so that every card follows the plan.
-        if (People() > 3 || (loaded && !loadedGameStarted_) ||
-            !(game.CurrentPhase() == Phase::Turn || game.CurrentPhase() == Phase::ComputerTurn ||
-              game.CurrentPhase() == Phase::Rolling || game.CurrentPhase() == Phase::Confirming))
+        if (People() > 3 || (loaded && !loadedGameStarted_) || !GameGoingOn(game.CurrentPhase()))
             return {Act::NewGame};
         const bool computers = ComputersTurnNow();
         if (computers && random_->Chance(0.9))
@@ -812,7 +860,7 @@ private:
         if (rolls < RollsPerTurn && random_->Chance(0.5)) {
             // Mostly a roll that the mode allows; now and then one it refuses.
             const bool refused =
-                CheckRoll(game.Dice().RollSelected(), rolls, MarkedDice()) != RollRefusal::None;
+                RollRefusalText(game.Dice().RollSelected(), rolls, MarkedDice()).has_value();
             if (random_->Chance(0.4) || (refused && random_->Chance(0.9)))
                 return {Act::ClickDie, random_->Below(DiceCount)};
             return {Act::Roll};
@@ -1048,10 +1096,8 @@ private:
             return;
         }
 
-        const RollRefusal refusal = CheckRoll(before.rollSelected, before.rollCount, marked);
-        if (refusal != RollRefusal::None) {
-            Expect(Kind::Information, refusal == RollRefusal::NoDiceSelected ? NoDiceSelectedText
-                                                                             : AllDiceSelectedText);
+        if (const auto refusal = RollRefusalText(before.rollSelected, before.rollCount, marked)) {
+            Expect(Kind::Information, *refusal);
             if (passes_ != 0)
                 Problem("a refused roll made " + std::to_string(passes_) + " passes");
             ExpectPressed();
@@ -1060,7 +1106,7 @@ private:
         std::array<bool, DiceCount> rolls{};
         for (int die = 0; die < DiceCount; ++die)
             rolls[Index(die)] =
-                DieRolls(before.marks[Index(die)], before.rollSelected, before.rollCount);
+                RollsAgain(before.marks[Index(die)], before.rollSelected, before.rollCount);
         ExpectRolled(rolls);
     }
 
@@ -1188,7 +1234,7 @@ private:
         const Observed& before = before_;
         ScoreCellLabel* label = panel_->Cells()[Index(cell)];
         // Read now: loaded dice are set after the state before the action was taken.
-        const DiceFaces faces = Model().Dice().DiceValues();
+        const DiceFaces faces = FacesShown();
         Trace(QString("#%1 double click %2 on tab %3 (turn of %4, %5 rolled)")
                   .arg(action_)
                   .arg(label->objectName())
@@ -1205,37 +1251,25 @@ private:
             return;
 
         const int turn = before.current;
-        const TPlayerScores& card = before.cards[Index(turn)];
-        const Category category = label->CellCategory();
-        const Column column = label->CellColumn();
-        switch (CheckEntry(before.onView == turn, before.rollCount, card, category, column)) {
-        case EntryRefusal::NotYourCard:
-            Expect(Kind::Information, NotYourCardText);
+        const OracleCard& card = expected_.cards[Index(turn)];
+        const int row = RowOf(label->CellCategory());
+        const int column = ColumnOf(label->CellColumn());
+        if (const auto refusal = EntryRefusalText(before.onView == turn, before.rollCount,
+                                                  card.IsOpen(row, column))) {
+            Expect(Kind::Information, *refusal);
             return;
-        case EntryRefusal::NotRolled:
-            Expect(Kind::Information, NotRolledText);
-            return;
-        case EntryRefusal::AlreadyScored:
-            Expect(Kind::Information, AlreadyScoredText);
-            return;
-        case EntryRefusal::None:
-            break;
         }
-        if (before.onView != turn || before.rollCount == 0 || !card.IsEmpty(category, column))
-            Problem("an entry was let through in " + label->objectName().toStdString() +
-                    " on tab " + std::to_string(before.onView) + " in the turn of player " +
-                    std::to_string(turn) + " after " + std::to_string(before.rollCount) + " rolls");
 
-        const TPlayerScores entered = WithEntry(card, category, column, faces);
-        const int score = entered.Score(category, column);
-        lastEntry_ = EntryRecord{turn, cell, card, before.rollCount, before.captions[turn]};
+        OracleCard entered = card;
+        const int score = entered.Enter(row, column, faces);
+        lastEntry_ = EntryRecord{turn, card, before.rollCount, before.captions[turn]};
         ExpectDiceTaken();
         expected_.canUndo = true;
-        const bool several = before.cards.size() > 1;
+        const bool several = expected_.cards.size() > 1;
         if (several && atQuestion_) {
             // The question comes once the entry and its totals are on the
             // card and the dice are off the table.
-            const QString total = Number(GrandTotalOf(entered));
+            const QString total = Number(entered.Totals().grandTotal);
             if (atQuestion_->cell != Number(score) || !atQuestion_->diceHidden ||
                 atQuestion_->grandTotal != total)
                 Problem("when asked to confirm, the cell showed " + Quoted(atQuestion_->cell) +
@@ -1253,7 +1287,7 @@ private:
         // With several players the confirmed entry is final.
         if (several)
             expected_.canUndo = false;
-        Accept(turn, cell, entered);
+        Accept(turn, entered, entered.IsMarked(row, column));
     }
 
     // An entry takes the dice off the table, unmarked, and the suggestions
@@ -1266,11 +1300,10 @@ private:
 
     // An entry that stands: the card holds it, the caption shows the total,
     // and the turn passes, or the game is over after the last entry.
-    void Accept(int turn, int cell, const TPlayerScores& entered) {
-        expected_.entered = std::pair{turn, cell};
+    void Accept(int turn, const OracleCard& entered, bool bonusFivaro) {
         expected_.cards[Index(turn)] = entered;
         ++entries_;
-        bonusFivaros_ += entered.Mark(CellCategory(cell), CellColumn(cell)) != Unmarked ? 1 : 0;
+        bonusFivaros_ += bonusFivaro ? 1 : 0;
         expected_.captions[turn] = CaptionWithTotal(entered);
         const int count = static_cast<int>(expected_.cards.size());
         if (turn == count - 1 && entered.IsFull()) {
@@ -1296,8 +1329,8 @@ private:
         expected_.canUndo = false;
 
         std::vector<std::int16_t> totals;
-        for (const TPlayerScores& card : expected_.cards)
-            totals.push_back(GrandTotalOf(card));
+        for (const OracleCard& card : expected_.cards)
+            totals.push_back(static_cast<std::int16_t>(card.Totals().grandTotal));
         const std::int16_t best = *std::max_element(totals.begin(), totals.end());
         const bool tie = std::count(totals.begin(), totals.end(), best) > 1;
         ties_ += tie ? 1 : 0;
@@ -1318,7 +1351,7 @@ private:
             QStringList named;
             for (std::size_t i = 0; i < totals.size(); ++i)
                 if (totals[i] == best)
-                    named << QString::fromStdString(expected_.cards[i].Name);
+                    named << QString::fromStdString(expected_.cards[i].Name());
             QString joined = named.front();
             for (qsizetype i = 1; i < named.size(); ++i)
                 joined += (i + 1 == named.size() ? " and " : ", ") + named[i];
@@ -1345,7 +1378,7 @@ private:
                 return row.score < totals[i];
             });
             if (lower != table.end())
-                table.insert(lower, TableRow{expected_.cards[i].Name, totals[i], {}, true});
+                table.insert(lower, TableRow{expected_.cards[i].Name(), totals[i], {}, true});
         }
         table.resize(TableRows);
         expected_.file.table = table;
@@ -1386,11 +1419,10 @@ private:
     // New Game, or Yes to another game: every card is emptied, then the same
     // players begin again, or new ones are asked for.
     void StartOver() {
-        expected_.reset = true;
         for (std::size_t p = 0; p < expected_.cards.size(); ++p) {
-            expected_.cards[p] = NewPlayerCard(expected_.cards[p].Name);
+            expected_.cards[p] = OracleCard(expected_.cards[p].Name());
             expected_.captions[static_cast<qsizetype>(p)] =
-                QString::fromStdString(expected_.cards[p].Name);
+                QString::fromStdString(expected_.cards[p].Name());
         }
         BeginGame();
         if (Expect(Kind::Confirm, SamePlayersText)) {
@@ -1414,7 +1446,6 @@ private:
     }
 
     void NewPlayers() {
-        expected_.reset = true;
         if (!runner_->players) {
             // Only the quit question answered Yes leaves the dialog without players.
             bool quit = false;
@@ -1430,7 +1461,7 @@ private:
         expected_.captions.clear();
         expected_.computers.clear();
         for (const std::string& name : *runner_->players) {
-            expected_.cards.push_back(NewPlayerCard(name));
+            expected_.cards.emplace_back(name);
             expected_.captions << QString::fromStdString(name);
             expected_.computers.push_back(false);
         }
@@ -1455,14 +1486,14 @@ private:
         int number = 1;
         for (int added = 0; added < count; ++added) {
             QString name;
-            const auto taken = [this, &name](const TPlayerScores& card) {
-                return SamePlayer(QString::fromStdString(card.Name), name);
+            const auto taken = [&name](const OracleCard& card) {
+                return SamePlayer(QString::fromStdString(card.Name()), name);
             };
             do {
                 name = number == 1 ? QString("Computer") : "Computer " + Number(number);
                 ++number;
             } while (std::any_of(expected_.cards.begin(), expected_.cards.end(), taken));
-            expected_.cards.push_back(NewPlayerCard(name.toStdString()));
+            expected_.cards.emplace_back(name.toStdString());
             expected_.captions << name;
             expected_.computers.push_back(true);
         }
@@ -1481,16 +1512,16 @@ private:
         expected_.captions[entry.player] = entry.caption;
         expected_.current = entry.player;
         expected_.rollCount = entry.rollCount;
-        expected_.undone = std::pair{entry.player, entry.cell};
         expected_.canUndo = false;
         expected_.diceShown = true;
     }
 
-    // The computer's next step, taken at once: the step its strength makes of
-    // the state before it, and nothing at all outside a computer's turn. It
-    // first rolls; then, for each roll, it marks the dice as the mode says and
-    // rolls them at its next step, or it enters the roll, which asks nothing
-    // and cannot be taken back.
+    // The computer's next step, taken at once, and nothing at all outside a
+    // computer's turn. It first rolls; then, for each roll, it either marks
+    // the dice it wants to roll again, as the mode says, and rolls them at its
+    // next step, or it enters the roll in an open cell, which asks nothing and
+    // cannot be taken back. Which it does is its strength's affair: the test
+    // judges the step for being allowed, and the entry by the oracle.
     void DoComputerStep() {
         const Observed& before = before_;
         ComputerTurns& computers = window->Computers();
@@ -1511,41 +1542,56 @@ private:
             return;
         }
 
-        const TPlayerScores& card = before.cards[Index(turn)];
-        const ExpertStep step =
-            ComputerStep(before.opponents.strength, card, before.faces, before.rollCount);
-        if (step.kind == ExpertStep::Reroll) {
+        computerEntry_.reset();
+        computers.StepNow();
+        if (!computerEntry_) {
+            std::array<bool, DiceCount> rolls{};
             QStringList rerolled;
             for (int die = 0; die < DiceCount; ++die) {
-                const bool rerolls = step.reroll[Index(die)];
-                if (rerolls)
+                const bool marked = Selected(die + 1);
+                expected_.marks[Index(die)] = marked;
+                rolls[Index(die)] = RollsAgain(marked, before.rollSelected, before.rollCount);
+                if (rolls[Index(die)])
                     rerolled << Number(die + 1);
-                expected_.marks[Index(die)] = rerolls == before.rollSelected;
             }
             Trace(QString("#%1 computer step: %2 marks to roll dice %3 again")
                       .arg(action_)
                       .arg(before.captions[turn], rerolled.join(' ')));
-            computers.StepNow();
-            computerReroll_ = step.reroll;
+            if (before.rollCount >= RollsPerTurn || rerolled.isEmpty())
+                Problem("after " + std::to_string(before.rollCount) +
+                        " rolls the computer neither entered the roll nor marked a die to roll");
+            computerReroll_ = rolls;
             return;
         }
 
-        const int cell = CellOf(step.category, step.column);
-        Trace(QString("#%1 computer step: %2 enters %3")
+        const ComputerEntry entry = *computerEntry_;
+        const int row = RowOf(entry.category);
+        const int column = ColumnOf(entry.column);
+        const std::string cell = CellName(row, column);
+        Trace(QString("#%1 computer step: %2 enters %3 in %4")
                   .arg(action_)
-                  .arg(before.captions[turn], panel_->Cells()[Index(cell)]->objectName()));
-        computers.StepNow();
-        if (!card.IsEmpty(step.category, step.column)) {
-            Problem("the computer chose the filled cell " +
-                    panel_->Cells()[Index(cell)]->objectName().toStdString());
+                  .arg(before.captions[turn])
+                  .arg(entry.score)
+                  .arg(QString::fromStdString(cell)));
+        if (entry.player != turn)
+            Problem("player " + std::to_string(entry.player) + " entered in player " +
+                    std::to_string(turn) + "'s turn");
+        OracleCard entered = expected_.cards[Index(turn)];
+        if (!entered.IsOpen(row, column)) {
+            Problem("the computer entered the filled cell " + cell);
             return;
         }
+        const int score = entered.Enter(row, column, before.faces);
+        if (entry.score != score)
+            Problem("the computer's entry in " + cell + " is reported as " +
+                    std::to_string(entry.score) + ", where the dice score " +
+                    std::to_string(score));
         ++computerEntries_;
         ExpectDiceTaken();
         expected_.canUndo = false;
         // Its own card first, should a person be looking at another.
         expected_.onView = turn;
-        Accept(turn, cell, WithEntry(card, step.category, step.column, before.faces));
+        Accept(turn, entered, entered.IsMarked(row, column));
     }
 
     // Options > Computer Opponents shows what the game holds; OK puts the
@@ -1579,29 +1625,82 @@ private:
     }
 
     // Options > Hint: what the expert would do, in a person's turn only.
+    // Which step it advises is the expert's affair; the advice must be a step
+    // the turn allows, and an entry it advises must score what it says.
     void DoHint() {
         const Observed& before = before_;
         Trace(QString("#%1 Hint").arg(action_));
         Trigger("Hint1");
         if (!before.running || ComputersTurn(before))
             return;
-        const int rolls = before.rollCount;
-        Expect(Kind::Hint, rolls == 0 ? RollFirstText()
-                                      : HintText(BestStep(before.cards[Index(before.current)],
-                                                          before.faces, rolls),
-                                                 before.faces, before.rollSelected));
+        if (before.rollCount == 0) {
+            Expect(Kind::Hint, RollFirstText());
+            return;
+        }
+        QString advice;
+        for (const RandomMessageBoxes::Shown& box : boxes_->shown)
+            if (!box.inDialog && box.kind == Kind::Hint)
+                advice = box.text;
+        Expect(Kind::Hint, advice);
+        if (!advice.isEmpty())
+            JudgeAdvice(advice.section('\n', 0, 0), before);
+    }
+
+    void JudgeAdvice(const QString& step, const Observed& before) {
+        static const QRegularExpression entry("^Enter (\\d+) in (.+), (single|double|triple) column"
+                                              "(?:, with a bonus Fivaro of (\\d+))?\\.$");
+        static const QRegularExpression markToRoll(
+            "^Mark (?:all five dice|the (?:die|dice) showing ([0-9, and]+)) and roll\\.$");
+        static const QRegularExpression markToKeep("^(?:Roll all five dice again: leave them "
+                                                   "unmarked|Keep the (?:die|dice) showing ([0-9, "
+                                                   "and]+): mark (?:it|them)) and roll\\.$");
+        const OracleCard& card = expected_.cards[Index(before.current)];
+        const auto wrong = [this, &step](const std::string& why) {
+            Problem("the hint " + Quoted(step) + " " + why);
+        };
+        if (const auto match = entry.match(step); match.hasMatch()) {
+            const int row = static_cast<int>(CategoryCaptions.indexOf(match.captured(2)));
+            const int column = static_cast<int>(
+                QStringList{"single", "double", "triple"}.indexOf(match.captured(3)));
+            if (row < 0) {
+                wrong("names no category");
+                return;
+            }
+            const int bonus = card.EarnsBonusFivaro(row, before.faces) ? 100 * (column + 1) : 0;
+            if (!card.IsOpen(row, column))
+                wrong("advises a filled cell");
+            if (match.captured(1).toInt() != OracleScore(row, before.faces) ||
+                match.captured(4).toInt() != bonus)
+                wrong("does not say what the dice score there");
+            return;
+        }
+        const auto rollMatch = markToRoll.match(step);
+        const auto keepMatch = markToKeep.match(step);
+        const QRegularExpressionMatch& match = before.rollSelected ? rollMatch : keepMatch;
+        if (!match.hasMatch()) {
+            wrong("is neither an entry nor a roll in the mode in force");
+            return;
+        }
+        if (before.rollCount >= RollsPerTurn)
+            wrong("advises a roll after the last");
+        // The faces it names must be on the table.
+        std::vector<int> left(before.faces.begin(), before.faces.end());
+        for (const QChar c : match.captured(1)) {
+            const auto at = std::find(left.begin(), left.end(), c.digitValue());
+            if (c.isDigit() && at == left.end())
+                wrong("names a face the dice do not show");
+            else if (c.isDigit())
+                left.erase(at);
+        }
     }
 
     // ---- looking ----
 
-    static std::vector<int> TotalValues(const CardTotals& totals) {
-        std::vector<int> values;
-        for (const Triple* row :
-             {&totals.USTotal, &totals.Bonus, &totals.USGTotal, &totals.LSTotal,
-              &totals.USTotalXfer, &totals.ULSTotal, &totals.ComboTotal, &totals.BonusFV})
-            values.insert(values.end(), row->begin(), row->end());
-        values.push_back(totals.GrandTotal);
-        return values;
+    DiceFaces FacesShown() const {
+        DiceFaces faces{};
+        for (int die = 0; die < DiceCount; ++die)
+            faces[Index(die)] = Die(die + 1).Value();
+        return faces;
     }
 
     std::vector<QLabel*> TotalLabelsInOrder() const {
@@ -1622,9 +1721,7 @@ private:
         const Game& game = Model();
         const PlayerList& players = game.Players();
         seen.phase = game.CurrentPhase();
-        seen.running =
-            (game.CurrentPhase() == Phase::Turn || game.CurrentPhase() == Phase::ComputerTurn ||
-             game.CurrentPhase() == Phase::Rolling || game.CurrentPhase() == Phase::Confirming);
+        seen.running = GameGoingOn(seen.phase);
         seen.current = game.CurrentPlayer();
         seen.onView = game.CardOnView();
         for (int p = 0; p < players.Count(); ++p) {
@@ -1641,7 +1738,8 @@ private:
         seen.rollSelected = dice.RollSelected();
         seen.rollSteps = dice.RollSteps();
         seen.canUndo = game.CanUndo();
-        seen.faces = dice.DiceValues();
+        seen.modelFaces = dice.DiceValues();
+        seen.faces = FacesShown();
         for (int die = 0; die < DiceCount; ++die) {
             seen.marks[Index(die)] = Selected(die + 1);
             seen.diceHidden[Index(die)] = Die(die + 1).isHidden();
@@ -1694,7 +1792,6 @@ private:
         }
         CheckShown(now);
         CheckCards(now);
-        CheckFilledCellsStay(now);
         if (!problems_.empty())
             return;
         CheckTurn(now);
@@ -1792,28 +1889,31 @@ private:
                     " while a roll makes " + std::to_string(now.rollSteps) + " passes");
     }
 
-    // The grid shows the card on view: a caption exactly where the card holds
-    // an entry, red where the entry carries a bonus Fivaro, and the card's totals.
+    // The grid shows the oracle's card on view: a caption exactly where it
+    // holds an entry, red where the entry carries a bonus Fivaro, and its totals.
     void CheckGrid(const Observed& now) {
-        TPlayerScores card = now.cards[Index(now.onView)];
+        // A game of other players than the oracle's is reported with the cards.
+        if (Index(now.onView) >= expected_.cards.size())
+            return;
+        const OracleCard& card = expected_.cards[Index(now.onView)];
         for (int cell = 0; cell < CellCount; ++cell) {
             const ScoreCellLabel* label = panel_->Cells()[Index(cell)];
-            const Category category = label->CellCategory();
-            const Column column = label->CellColumn();
-            const std::int16_t score = card.Score(category, column);
-            const bool marked = std::as_const(card).Mark(category, column) != Unmarked;
+            const int row = RowOf(label->CellCategory());
+            const int column = ColumnOf(label->CellColumn());
+            const int score = card.Score(row, column);
+            const bool marked = card.IsMarked(row, column);
             const QString& text = now.cellTexts[Index(cell)];
             const QColor colour = now.cellColours[Index(cell)];
             // The colour of an empty cell never shows.
             const bool rightColour =
                 text.isEmpty() || colour == (marked ? look::clRed : look::clBlack);
-            if (text != (score == EmptyCell ? QString() : Number(score)) || !rightColour)
+            if (text != (card.IsOpen(row, column) ? QString() : Number(score)) || !rightColour)
                 Problem("the grid shows " + Quoted(text) + " in " +
                         label->objectName().toStdString() + ", drawn in " +
                         colour.name().toStdString() + ", where the card on view holds " +
                         std::to_string(score) + (marked ? " marked" : ""));
         }
-        const std::vector<int> totals = TotalValues(ComputeTotals(card));
+        const std::vector<int> totals = card.Totals().Listed();
         const std::vector<QLabel*> labels = TotalLabelsInOrder();
         for (std::size_t i = 0; i < totals.size(); ++i)
             if (now.totals[i] != Number(totals[i]))
@@ -1821,7 +1921,7 @@ private:
                         " where the card on view makes " + std::to_string(totals[i]));
     }
 
-    // Every card holds the entries the actions made, and its total is that of its cells.
+    // Every card of the game holds what the oracle's holds, and its total is the oracle's.
     void CheckCards(const Observed& now) {
         if (now.cards.size() != expected_.cards.size()) {
             Problem("the game has " + std::to_string(now.cards.size()) + " players, not " +
@@ -1830,70 +1930,31 @@ private:
         }
         for (std::size_t p = 0; p < now.cards.size(); ++p) {
             const TPlayerScores& card = now.cards[p];
-            const TPlayerScores& wanted = expected_.cards[p];
-            const std::string who = "player " + std::to_string(p) + " " + Quoted(wanted.Name);
-            if (card.Name != wanted.Name)
+            const OracleCard& wanted = expected_.cards[p];
+            const std::string who = "player " + std::to_string(p) + " " + Quoted(wanted.Name());
+            if (card.Name != wanted.Name())
                 Problem(who + ": the card is named " + Quoted(card.Name));
             if (now.computers[p] != expected_.computers[p])
                 Problem(who + (now.computers[p] ? " is played by the computer"
                                                 : " is not played by the computer"));
-            for (int cell = 0; cell < CellCount; ++cell) {
-                const Category category = CellCategory(cell);
-                const Column column = CellColumn(cell);
-                const bool marked = card.Mark(category, column) != Unmarked;
-                const bool markWanted = wanted.Mark(category, column) != Unmarked;
-                if (card.Score(category, column) != wanted.Score(category, column) ||
-                    marked != markWanted)
-                    Problem(who + ": cell " +
-                            panel_->Cells()[Index(cell)]->objectName().toStdString() + " holds " +
-                            std::to_string(card.Score(category, column)) +
-                            (marked ? " marked" : "") + ", not " +
-                            std::to_string(wanted.Score(category, column)) +
-                            (markWanted ? " marked" : ""));
-            }
-            const std::int16_t total = GrandTotalOf(card);
+            for (int row = 0; row < OracleRows; ++row)
+                for (int column = 0; column < OracleColumns; ++column) {
+                    const Category category = static_cast<Category>(row + 1);
+                    const Column col = static_cast<Column>(column + 1);
+                    const int score = card.Score(category, col);
+                    const bool marked = card.Mark(category, col) != Unmarked;
+                    if (score != wanted.Score(row, column) ||
+                        marked != wanted.IsMarked(row, column))
+                        Problem(who + ": cell " + CellName(row, column) + " holds " +
+                                std::to_string(score) + (marked ? " marked" : "") + ", not " +
+                                std::to_string(wanted.Score(row, column)) +
+                                (wanted.IsMarked(row, column) ? " marked" : ""));
+                }
+            const int total = wanted.Totals().grandTotal;
             if (card.TotalScore != total)
                 Problem(who + ": the card's TotalScore is " + std::to_string(card.TotalScore) +
-                        " while its totals make " + std::to_string(total));
+                        ", not " + std::to_string(total));
         }
-    }
-
-    // Apart from what the action should have done: a filled cell keeps its
-    // score but for the undo of that very entry or a new game, and only an
-    // entry fills a cell.
-    void CheckFilledCellsStay(const Observed& now) {
-        if (before_.cards.empty() || before_.hidden)
-            return;
-        if (expected_.reset) {
-            for (const TPlayerScores& card : now.cards)
-                for (Category category : AllCategories)
-                    for (Column column : AllColumns)
-                        if (!card.IsEmpty(category, column))
-                            Problem("a new game began with a filled cell on " + card.Name +
-                                    "'s card");
-            return;
-        }
-        if (now.cards.size() != before_.cards.size()) {
-            Problem("the players changed without a new game");
-            return;
-        }
-        for (std::size_t p = 0; p < now.cards.size(); ++p)
-            for (int cell = 0; cell < CellCount; ++cell) {
-                const Category category = CellCategory(cell);
-                const Column column = CellColumn(cell);
-                const std::int16_t was = before_.cards[p].Score(category, column);
-                const std::int16_t is = now.cards[p].Score(category, column);
-                if (was == is)
-                    continue;
-                const std::pair<int, int> where{static_cast<int>(p), cell};
-                const std::string name = panel_->Cells()[Index(cell)]->objectName().toStdString();
-                if (was != EmptyCell && !(is == EmptyCell && expected_.undone == where))
-                    Problem("filled cell " + name + " of player " + std::to_string(p) +
-                            " changed from " + std::to_string(was) + " to " + std::to_string(is));
-                if (was == EmptyCell && expected_.entered != where)
-                    Problem("cell " + name + " of player " + std::to_string(p) +
-                            " was filled without being entered");
-            }
     }
 
     // Whose turn it is, whose card is on view, the captions, the rolls made and
@@ -1948,6 +2009,9 @@ private:
                 Problem(which + (now.marks[d] ? " is marked" : " is not marked"));
             if (now.faces[d] < 1 || now.faces[d] > 6)
                 Problem(which + " shows " + std::to_string(now.faces[d]));
+            if (now.modelFaces[d] != now.faces[d])
+                Problem(which + " shows " + std::to_string(now.faces[d]) +
+                        " where the game reads " + std::to_string(now.modelFaces[d]));
             if (expected_.faces && now.faces[d] != (*expected_.faces)[d])
                 Problem(which + " changed from " + std::to_string((*expected_.faces)[d]) + " to " +
                         std::to_string(now.faces[d]) + " without a roll");
@@ -1968,15 +2032,15 @@ private:
     // the card on view; right after a roll or switching the option on, every
     // such category is red.
     void CheckSuggestions(const Observed& now) {
-        const TPlayerScores& card = now.cards[Index(now.onView)];
+        const OracleCard& card = expected_.cards[Index(now.onView)];
         for (int i = 0; i < CategoryCount; ++i) {
-            const Category category = AllCategories[Index(i)];
+            const int row = RowOf(AllCategories[Index(i)]);
             const QColor colour = now.categoryColours[Index(i)];
             bool open = false;
-            for (Column column : AllColumns)
-                open = open || card.IsEmpty(category, column);
-            const bool worth = open && CategoryScore(category, now.faces) > 0;
-            const std::string name = std::string(CategoryCaption(category));
+            for (int column = 0; column < OracleColumns; ++column)
+                open = open || card.IsOpen(row, column);
+            const bool worth = open && OracleScore(row, now.faces) > 0;
+            const std::string name = CategoryCaptions[row].toStdString();
             if (colour != look::clRed && colour != look::clBlack)
                 Problem(name + " is drawn in " + colour.name().toStdString());
             const bool red = colour == look::clRed;
@@ -2125,9 +2189,12 @@ private:
 
     Observed before_;
     Expected expected_;
+    // The oracle's card of every player, as the last action left them.
+    std::vector<OracleCard> cards_;
     std::optional<EntryRecord> lastEntry_;
     // The dice a computer has marked to roll again; its next step rolls them.
     std::optional<std::array<bool, DiceCount>> computerReroll_;
+    std::optional<ComputerEntry> computerEntry_;
     std::optional<HeldComputerSteps> heldSteps_;
     bool opponentsShown_ = false;
     // The settings file as last read, and its bytes then.
