@@ -180,7 +180,9 @@ TEST(IsBonusFivaro, NeedsAllThreeFivaroCellsFilledAndFiveAlike) {
     const Case cases[] = {
         {"filled 50, 0, 0 with five threes", {50, 0, 0}, {3, 3, 3, 3, 3}, true},
         {"all three scored 0", {0, 0, 0}, {6, 6, 6, 6, 6}, true},
-        {"one cell still empty", {50, EmptyCell, 50}, {3, 3, 3, 3, 3}, false},
+        {"the single cell still empty", {EmptyCell, 50, 0}, {3, 3, 3, 3, 3}, false},
+        {"the double cell still empty", {50, EmptyCell, 50}, {3, 3, 3, 3, 3}, false},
+        {"the triple cell still empty", {0, 50, EmptyCell}, {3, 3, 3, 3, 3}, false},
         {"no cell filled", {EmptyCell, EmptyCell, EmptyCell}, {2, 2, 2, 2, 2}, false},
         {"four alike on a full Fivaro row", {50, 50, 50}, {3, 3, 3, 3, 4}, false},
         {"a straight on a full Fivaro row", {50, 50, 50}, {1, 2, 3, 4, 5}, false},
