@@ -279,11 +279,6 @@ SectionValues SettingsFile::ReadSection(const QString& section, const QStringLis
     return SectionValues(Load(path_), section, keys);
 }
 
-QString SettingsFile::ReadText(const QString& section, const QString& key,
-                               const QString& fallback) const {
-    return ReadSection(section, {key}).ReadText(key, fallback);
-}
-
 std::int16_t SettingsFile::ReadInt(const QString& section, const QString& key,
                                    std::int16_t fallback) const {
     return ReadSection(section, {key}).ReadInt(key, fallback);
@@ -331,10 +326,6 @@ std::optional<QString> SettingsFile::EraseSection(const QString& section) {
 
 SectionValues SettingsFile::ReadOptions(const QStringList& keys) const {
     return ReadSection(OptionsSection, keys);
-}
-
-std::int16_t SettingsFile::ReadOption(const QString& key) const {
-    return ReadOptions({key}).ReadInt(key, 0);
 }
 
 std::optional<QString> SettingsFile::WriteOption(const QString& key, std::int16_t value) {

@@ -88,7 +88,6 @@ public:
 
     // Several keys of one section from one read of the file.
     SectionValues ReadSection(const QString& section, const QStringList& keys) const;
-    QString ReadText(const QString& section, const QString& key, const QString& fallback) const;
     std::int16_t ReadInt(const QString& section, const QString& key, std::int16_t fallback) const;
 
     // Reads the file once under the lock, lets `change` read and edit it, and
@@ -108,7 +107,6 @@ public:
 
     // The "Options" section.
     SectionValues ReadOptions(const QStringList& keys) const;
-    std::int16_t ReadOption(const QString& key) const; // default 0
     [[nodiscard]] std::optional<QString> WriteOption(const QString& key, std::int16_t value);
     // Several options in one replacement of the file.
     [[nodiscard]] std::optional<QString>

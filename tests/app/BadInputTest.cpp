@@ -14,6 +14,7 @@
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/OwnFilesystem.h"
+#include "tests/support/StoredSettings.h"
 
 // What the window meets from outside that it never wrote itself: names of
 // every kind, settings files written or edited by others, far-out values, and
@@ -137,7 +138,7 @@ protected:
         std::vector<Row> rows;
         for (int row = 1; row <= 10; ++row) {
             const auto text = [&](const char* key, const char* fallback) {
-                return settings.ReadText("Top10", key + QString::number(row), fallback)
+                return StoredText(settings, "Top10", key + QString::number(row), fallback)
                     .toStdString();
             };
             rows.push_back({text("Name", " --- "), text("Score", "0"), text("Date", " --- ")});

@@ -12,6 +12,7 @@
 #include "scorecard/ScorecardPanel.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
@@ -262,7 +263,7 @@ TEST_F(EndOfGame, TheFirstGameInAFreshFileWritesTheWholeTableBeforeTheProgramEnd
     for (int row = 1; row <= 10; ++row) {
         SCOPED_TRACE(row);
         const auto value = [&](const char* key) {
-            return settings.ReadText("Top10", key + QString::number(row), "(missing)");
+            return StoredText(settings, "Top10", key + QString::number(row), "(missing)");
         };
         if (row <= names.size()) {
             EXPECT_EQ(value("Name"), names[row - 1]);
@@ -386,6 +387,6 @@ TEST_F(EndOfGame, NewGameWhileTheResultIsShownIsRefusedAndTheGameStillReachesThe
     EXPECT_EQ(boxes.Count(PlayAgainText), 1);
     EXPECT_TRUE(window->isHidden());
     const SettingsFile settings(SettingsPath());
-    EXPECT_EQ(settings.ReadText("Top10", "Name1", "(missing)"), "Ann");
-    EXPECT_EQ(settings.ReadText("Top10", "Score1", "(missing)"), "150");
+    EXPECT_EQ(StoredText(settings, "Top10", "Name1", "(missing)"), "Ann");
+    EXPECT_EQ(StoredText(settings, "Top10", "Score1", "(missing)"), "150");
 }

@@ -49,6 +49,7 @@
 #include "tests/support/RandomChoice.h"
 #include "tests/support/RandomMessageBoxes.h"
 #include "tests/support/RandomModalRunner.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
@@ -2101,9 +2102,9 @@ private:
             if (!number)
                 Problem("high-score row " + std::to_string(row) + " scores " + Quoted(scoreText));
             table.push_back(
-                {settings.ReadText(HighScoreSection, "Name" + Number(row), "?").toStdString(),
+                {StoredText(settings, HighScoreSection, "Name" + Number(row), "?").toStdString(),
                  static_cast<std::int16_t>(score),
-                 settings.ReadText(HighScoreSection, "Date" + Number(row), "?"), false});
+                 StoredText(settings, HighScoreSection, "Date" + Number(row), "?"), false});
         }
         state.table = table;
         return state;

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
@@ -79,7 +80,7 @@ TEST_F(StartupOptions, EachOptionCommandStoresItsNewValue) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
         Trigger(step.action);
-        EXPECT_EQ(SettingsFile(SettingsPath()).ReadOption(step.key), step.stored);
+        EXPECT_EQ(StoredOption(SettingsFile(SettingsPath()), step.key), step.stored);
     }
     EXPECT_FALSE(Action("KEEPselecteddice1").isChecked());
     EXPECT_TRUE(Action("ROLLselecteddice1").isChecked());

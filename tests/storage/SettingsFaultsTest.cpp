@@ -26,8 +26,11 @@
 #include "storage/HighScoreTable.h"
 #include "storage/SettingsFile.h"
 #include "tests/support/OwnFilesystem.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
+using fivaro::testing::StoredText;
+using fivaro::testing::StoredOption;
 using fivaro::testing::OwnFilesystem;
 using namespace std::chrono_literals;
 
@@ -147,14 +150,14 @@ TEST_F(SettingsFaults, AFullOrReadOnlyDiskRefusesEveryWriteAndKeepsTheOldFile) {
         EXPECT_EQ(QFileInfo::exists(path_), !c.stored.empty());
         EXPECT_EQ(FileBytes(), c.stored);
         EXPECT_EQ(FolderEntries(), entries);
-        EXPECT_EQ(file.ReadOption("QuickRoll"), c.stored.empty() ? 0 : 1);
+        EXPECT_EQ(StoredOption(file, "QuickRoll"), c.stored.empty() ? 0 : 1);
 
         // Once there is room again, the next write goes through and keeps the rest.
         ASSERT_TRUE(disk->SetReadOnly(false));
         disk->MakeRoom();
         EXPECT_EQ(Outcome(file.WriteOption("Suggestions", 1)), "written");
-        EXPECT_EQ(file.ReadOption("Suggestions"), 1);
-        EXPECT_EQ(file.ReadText("Top10", "Name1", " --- ").toStdString(),
+        EXPECT_EQ(StoredOption(file, "Suggestions"), 1);
+        EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- ").toStdString(),
                   c.stored.empty() ? " --- " : "Ann");
     }
 }
@@ -174,8 +177,8 @@ TEST_F(SettingsFaults, AFullDeviceAtTheFilesPlaceReadsAsNoFileAndIsNeverReplaced
     const QStringList entries = FolderEntries();
 
     SettingsFile file(path_);
-    EXPECT_EQ(file.ReadOption("QuickRoll"), 0);
-    EXPECT_EQ(file.ReadText("Top10", "Name1", " --- ").toStdString(), " --- ");
+    EXPECT_EQ(StoredOption(file, "QuickRoll"), 0);
+    EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- ").toStdString(), " --- ");
     ExpectEveryWriteRefused(file);
 
     struct stat info {};
@@ -245,7 +248,7 @@ TEST_F(SettingsFaults, TheFileDeletedOrReplacedBetweenTwoAccesses) {
             EXPECT_EQ(outcome, Refusal(path_));
         } else {
             EXPECT_EQ(outcome, "written");
-            EXPECT_EQ(file.ReadText("Top10", "Name2", " --- ").toStdString(), "Bob");
+            EXPECT_EQ(StoredText(file, "Top10", "Name2", " --- ").toStdString(), "Bob");
         }
         EXPECT_EQ(FileBytes(c.readFrom), c.afterSecond);
         EXPECT_EQ(QFileInfo(path_).isSymLink(), c.link);
@@ -330,7 +333,7 @@ TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     leftovers.sort();
 
     SettingsFile file(path_);
-    EXPECT_EQ(file.ReadText("Top10", "Name1", " --- ").toStdString(), "Ann");
+    EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- ").toStdString(), "Ann");
     ASSERT_EQ(Outcome(file.WriteOption("QuickRoll", 0)), "written");
     ASSERT_EQ(Outcome(file.WriteTexts("Notes", {{"Filler", "c"}})), "written");
     EXPECT_EQ(FileBytes(), Lines({"[Options]", "QuickRoll=0", "[Top10]", "Name1=Ann", "Score1=120",

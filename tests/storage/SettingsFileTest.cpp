@@ -19,16 +19,19 @@
 
 #include "storage/HighScoreTable.h"
 #include "storage/SettingsFile.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
+using fivaro::testing::StoredText;
+using fivaro::testing::StoredOption;
 using namespace std::chrono_literals;
 
 // Failure messages show bytes and texts as strings rather than as lists of bytes.
 void PrintTo(const QByteArray& bytes, std::ostream* out) {
-    *out << testing::PrintToString(bytes.toStdString());
+    *out << ::testing::PrintToString(bytes.toStdString());
 }
 void PrintTo(const QString& text, std::ostream* out) {
-    *out << testing::PrintToString(text.toStdString());
+    *out << ::testing::PrintToString(text.toStdString());
 }
 
 namespace {
@@ -44,7 +47,7 @@ QByteArray Lines(const QList<QByteArray>& lines, const QByteArray& ending = "\n"
     return bytes;
 }
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
@@ -123,11 +126,11 @@ TEST_F(SettingsFileTest, ReadsFollowTheReadingRules) {
     const SettingsFile file(path_);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        EXPECT_EQ(file.ReadText(c.section, c.key, "fallback"), c.text);
+        EXPECT_EQ(StoredText(file, c.section, c.key, "fallback"), c.text);
         EXPECT_EQ(file.ReadInt(c.section, c.key, -5), c.number);
     }
-    EXPECT_EQ(file.ReadOption("keepselected"), 31);
-    EXPECT_EQ(file.ReadOption("Missing"), 0);
+    EXPECT_EQ(StoredOption(file, "keepselected"), 31);
+    EXPECT_EQ(StoredOption(file, "Missing"), 0);
 }
 
 TEST_F(SettingsFileTest, WithoutAReadableFileEveryReadGivesItsDefault) {
@@ -152,9 +155,9 @@ TEST_F(SettingsFileTest, WithoutAReadableFileEveryReadGivesItsDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SettingsFile file(c.makePath());
-        EXPECT_EQ(file.ReadOption("QuickRoll"), 0);
+        EXPECT_EQ(StoredOption(file, "QuickRoll"), 0);
         EXPECT_EQ(file.ReadInt("Top10", "Score1", 7), 7);
-        EXPECT_EQ(file.ReadText("Top10", "Name1", " --- "), " --- ");
+        EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- "), " --- ");
     }
 }
 
@@ -186,7 +189,7 @@ TEST_F(SettingsFileTest, AnyTextRoundTripsAndChangesNothingElse) {
         WriteBytes(Lines(before));
         SettingsFile file(path_);
         ASSERT_EQ(file.WriteTexts("Top10", {{"Name2", value}}), std::nullopt);
-        EXPECT_EQ(file.ReadText("Top10", "Name2", "fallback"), value);
+        EXPECT_EQ(StoredText(file, "Top10", "Name2", "fallback"), value);
 
         const QList<QByteArray> after = FileBytes().split('\n');
         ASSERT_EQ(after.size(), before.size() + 1); // the last line end leaves an empty piece
@@ -205,7 +208,7 @@ TEST_F(SettingsFileTest, IntegersAreWrittenAsDecimalText) {
         SCOPED_TRACE(value);
         ASSERT_EQ(file.WriteOption("QuickRoll", value), std::nullopt);
         EXPECT_EQ(file.ReadInt("Options", "QuickRoll", 99), value);
-        EXPECT_EQ(file.ReadText("Options", "QuickRoll", ""), QString::number(value));
+        EXPECT_EQ(StoredText(file, "Options", "QuickRoll", ""), QString::number(value));
     }
     ASSERT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}}), std::nullopt);
     EXPECT_EQ(FileBytes(), Lines({"[Options]", "QuickRoll=-32768", "[Top10]", "Name1=Ann"}));
@@ -228,8 +231,8 @@ TEST_F(SettingsFileTest, LineEndingsAndTheByteOrderMarkAreReadAndKept) {
         WriteBytes(c.start +
                    Lines({"[Options]", "Suggestions=1", "[Top10]", "Name1=\" --- \""}, c.ending));
         SettingsFile file(path_);
-        EXPECT_EQ(file.ReadOption("Suggestions"), 1);
-        EXPECT_EQ(file.ReadText("Top10", "Name1", "fallback"), " --- ");
+        EXPECT_EQ(StoredOption(file, "Suggestions"), 1);
+        EXPECT_EQ(StoredText(file, "Top10", "Name1", "fallback"), " --- ");
 
         ASSERT_EQ(file.WriteOption("Suggestions", 0), std::nullopt);
         ASSERT_EQ(file.WriteOption("QuickRoll", 1), std::nullopt);
@@ -269,14 +272,14 @@ TEST_F(SettingsFileTest, FilesFromOtherEditorsAreReadAndKeepTheirEncodingAndLine
         };
         WriteBytes(bytes({"[Options]", "Suggestions=1", "[Top10]", "Name1=" + umlaut}));
         SettingsFile file(path_);
-        EXPECT_EQ(file.ReadOption("Suggestions"), 1);
-        EXPECT_EQ(file.ReadText("Top10", "Name1", "fallback"), QString::fromUtf8(umlaut));
+        EXPECT_EQ(StoredOption(file, "Suggestions"), 1);
+        EXPECT_EQ(StoredText(file, "Top10", "Name1", "fallback"), QString::fromUtf8(umlaut));
 
         ASSERT_EQ(file.WriteOption("Suggestions", 0), std::nullopt);
         ASSERT_EQ(file.WriteTexts("Top10", {{"Name2", "Zo\u00EB"}}), std::nullopt);
         EXPECT_EQ(FileBytes(), bytes({"[Options]", "Suggestions=0", "[Top10]", "Name1=" + umlaut,
                                       "Name2=Zo\xC3\xAB"}));
-        EXPECT_EQ(file.ReadText("Top10", "Name2", "fallback"), "Zo\u00EB");
+        EXPECT_EQ(StoredText(file, "Top10", "Name2", "fallback"), "Zo\u00EB");
     }
 }
 
@@ -303,7 +306,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenBackAsItWasIsNeverRewritten) {
         EXPECT_EQ(file.EraseSection("Top10"), Refusal(path_));
         EXPECT_EQ(FileBytes(), c.bytes);
         EXPECT_EQ(FolderEntries(), QStringList{"FV.INI"});
-        EXPECT_EQ(file.ReadOption("QuickRoll"), 0);
+        EXPECT_EQ(StoredOption(file, "QuickRoll"), 0);
     }
 }
 
@@ -335,7 +338,7 @@ TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveWritingAndErasing) {
                            "no equals sign here\n"
                            "\n"
                            "; row two\n");
-    EXPECT_EQ(file.ReadText("Top10", "Name1", " --- "), " --- ");
+    EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- "), " --- ");
     EXPECT_EQ(file.ReadInt("Top10", "Score1", 0), 0);
 }
 
@@ -465,15 +468,15 @@ TEST_F(SettingsFileTest, TheFirstWriteMakesTheFolderAndNoTemporaryFileStays) {
 TEST_F(SettingsFileTest, EveryAccessSeesTheFileAsItIsNow) {
     SettingsFile writer(path_);
     const SettingsFile reader(path_);
-    EXPECT_EQ(reader.ReadOption("QuickRoll"), 0);
+    EXPECT_EQ(StoredOption(reader, "QuickRoll"), 0);
     ASSERT_EQ(writer.WriteOption("QuickRoll", 1), std::nullopt);
-    EXPECT_EQ(reader.ReadOption("QuickRoll"), 1);
+    EXPECT_EQ(StoredOption(reader, "QuickRoll"), 1);
     WriteBytes(Lines({"[Options]", "QuickRoll=0", "Suggestions=1"}));
-    EXPECT_EQ(reader.ReadOption("QuickRoll"), 0);
+    EXPECT_EQ(StoredOption(reader, "QuickRoll"), 0);
     ASSERT_EQ(writer.WriteOption("KeepSelected", 1), std::nullopt);
-    EXPECT_EQ(reader.ReadOption("Suggestions"), 1);
+    EXPECT_EQ(StoredOption(reader, "Suggestions"), 1);
     QFile::remove(path_);
-    EXPECT_EQ(reader.ReadOption("KeepSelected"), 0);
+    EXPECT_EQ(StoredOption(reader, "KeepSelected"), 0);
 }
 
 TEST_F(SettingsFileTest, ATenMegabyteFileStillReadsAndWrites) {
@@ -485,7 +488,7 @@ TEST_F(SettingsFileTest, ATenMegabyteFileStillReadsAndWrites) {
     WriteBytes(bytes);
 
     SettingsFile file(path_);
-    EXPECT_EQ(file.ReadOption("QuickRoll"), 1);
+    EXPECT_EQ(StoredOption(file, "QuickRoll"), 1);
     ASSERT_EQ(file.WriteOption("QuickRoll", 0), std::nullopt);
     bytes.chop(2);
     EXPECT_EQ(FileBytes(), bytes + "0\n");

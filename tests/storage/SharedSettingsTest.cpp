@@ -32,8 +32,10 @@
 #include "storage/Top10.h"
 #include "SettingsCopies.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
+using fivaro::testing::StoredOption;
 using namespace std::chrono_literals;
 
 namespace {
@@ -125,7 +127,7 @@ TEST(SharedSettings, CopiesOfTheGameOnOneFileLoseNoScoreAndNoOptionChange) {
             });
         for (int copy = 0; copy < Copies; ++copy)
             for (int game = 0; game < GamesPerCopy; ++game)
-                lostOptions += file.ReadOption(OptionKey(copy, game)) != 1;
+                lostOptions += StoredOption(file, OptionKey(copy, game)) != 1;
         if (rowTexts != expectedRows && wrongTables++ == 0) {
             EXPECT_EQ(rowTexts, expectedRows) << "the first table that differs";
         }

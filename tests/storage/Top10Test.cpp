@@ -12,8 +12,10 @@
 #include "storage/SettingsFile.h"
 #include "storage/Top10.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
+using fivaro::testing::StoredOption;
 using fivaro::testing::ScriptedMessageBoxes;
 
 namespace {
@@ -154,7 +156,7 @@ TEST_F(Top10Test, ClearHighScoresAsksFirstAndEmptiesTheOpenTable) {
         } else if (c.yes) {
             EXPECT_FALSE(FileText().contains("[Top10]"));
             EXPECT_FALSE(FileText().contains("Name1"));
-            EXPECT_EQ(settings.ReadOption("QuickRoll"), 1);
+            EXPECT_EQ(StoredOption(settings, "QuickRoll"), 1);
         } else {
             EXPECT_EQ(FileText(), StoredFile);
         }
