@@ -242,7 +242,7 @@ void BM_SettingsOneRead(benchmark::State& state) {
         const SettingsFile settings(scratch.Path());
         const QString section = "Top10", key = "Score10";
         for (auto _ : state)
-            benchmark::DoNotOptimize(settings.ReadInt(section, key, 0));
+            benchmark::DoNotOptimize(settings.ReadSection(section, {key}).ReadInt(key, 0));
     });
 }
 BENCHMARK(BM_SettingsOneRead)->Unit(kMicrosecond)->UseRealTime();

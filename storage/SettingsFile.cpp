@@ -279,11 +279,6 @@ SectionValues SettingsFile::ReadSection(const QString& section, const QStringLis
     return SectionValues(Load(path_), section, keys);
 }
 
-std::int16_t SettingsFile::ReadInt(const QString& section, const QString& key,
-                                   std::int16_t fallback) const {
-    return ReadSection(section, {key}).ReadInt(key, fallback);
-}
-
 std::optional<QString> SettingsFile::Change(const std::function<void(SettingsChange&)>& change) {
     const QString refused =
         QCoreApplication::translate("fivaro::SettingsFile", "Unable to write to %1").arg(path_);

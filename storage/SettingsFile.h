@@ -88,7 +88,6 @@ public:
 
     // Several keys of one section from one read of the file.
     SectionValues ReadSection(const QString& section, const QStringList& keys) const;
-    std::int16_t ReadInt(const QString& section, const QString& key, std::int16_t fallback) const;
 
     // Reads the file once under the lock, lets `change` read and edit it, and
     // replaces the file with the result. std::nullopt on success, or the

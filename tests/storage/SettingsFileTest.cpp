@@ -22,8 +22,9 @@
 #include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
-using fivaro::testing::StoredText;
+using fivaro::testing::StoredInt;
 using fivaro::testing::StoredOption;
+using fivaro::testing::StoredText;
 using namespace std::chrono_literals;
 
 // Failure messages show bytes and texts as strings rather than as lists of bytes.
@@ -127,7 +128,7 @@ TEST_F(SettingsFileTest, ReadsFollowTheReadingRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
         EXPECT_EQ(StoredText(file, c.section, c.key, "fallback"), c.text);
-        EXPECT_EQ(file.ReadInt(c.section, c.key, -5), c.number);
+        EXPECT_EQ(StoredInt(file, c.section, c.key, -5), c.number);
     }
     EXPECT_EQ(StoredOption(file, "keepselected"), 31);
     EXPECT_EQ(StoredOption(file, "Missing"), 0);
@@ -156,7 +157,7 @@ TEST_F(SettingsFileTest, WithoutAReadableFileEveryReadGivesItsDefault) {
         SCOPED_TRACE(c.what);
         const SettingsFile file(c.makePath());
         EXPECT_EQ(StoredOption(file, "QuickRoll"), 0);
-        EXPECT_EQ(file.ReadInt("Top10", "Score1", 7), 7);
+        EXPECT_EQ(StoredInt(file, "Top10", "Score1", 7), 7);
         EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- "), " --- ");
     }
 }
@@ -207,7 +208,7 @@ TEST_F(SettingsFileTest, IntegersAreWrittenAsDecimalText) {
     for (std::int16_t value : values) {
         SCOPED_TRACE(value);
         ASSERT_EQ(file.WriteOption("QuickRoll", value), std::nullopt);
-        EXPECT_EQ(file.ReadInt("Options", "QuickRoll", 99), value);
+        EXPECT_EQ(StoredInt(file, "Options", "QuickRoll", 99), value);
         EXPECT_EQ(StoredText(file, "Options", "QuickRoll", ""), QString::number(value));
     }
     ASSERT_EQ(file.WriteTexts("Top10", {{"Name1", "Ann"}}), std::nullopt);
@@ -339,7 +340,7 @@ TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveWritingAndErasing) {
                            "\n"
                            "; row two\n");
     EXPECT_EQ(StoredText(file, "Top10", "Name1", " --- "), " --- ");
-    EXPECT_EQ(file.ReadInt("Top10", "Score1", 0), 0);
+    EXPECT_EQ(StoredInt(file, "Top10", "Score1", 0), 0);
 }
 
 TEST_F(SettingsFileTest, RefusedWritesReportThePathAndLeaveEverythingAsItWas) {

@@ -15,6 +15,11 @@ inline QString StoredText(const SettingsFile& file, const QString& section, cons
     return file.ReadSection(section, {key}).ReadText(key, fallback);
 }
 
+inline std::int16_t StoredInt(const SettingsFile& file, const QString& section, const QString& key,
+                              std::int16_t fallback) {
+    return file.ReadSection(section, {key}).ReadInt(key, fallback);
+}
+
 // An option as stored, 0 when it is missing.
 inline std::int16_t StoredOption(const SettingsFile& file, const QString& key) {
     return file.ReadOptions({key}).ReadInt(key, 0);
