@@ -33,11 +33,13 @@ QFont SystemFont();
 QFont MsSansSerif(int pixels, Style style = Style::Regular);
 
 // The game's look is its own: its cards, dice table and dialogs are drawn in
-// fixed colours, so every text and background comes from one light palette
-// (the style's own), whatever a desktop theme hands the program. Every colour
-// of every group is set, so that no role falls back to the theme's palette,
-// and the classes a theme may give palettes of their own get it as well.
+// fixed colours, so every text and background comes from one light palette,
+// whatever a desktop theme hands the program, light or dark. Every colour of
+// every group is set, so that no role falls back to the theme's palette.
 QPalette OwnPalette();
+// Gives the palette to the application, to the classes a theme may give
+// palettes of their own and to the tooltips, and gives it again whenever a
+// theme hands its palettes over later.
 void UseOwnPalette();
 
 } // namespace fivaro::look

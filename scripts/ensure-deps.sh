@@ -15,6 +15,9 @@ packages=(
   xvfb xauth xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi
   # The screen reader the session tests listen to, run without speech or sound.
   orca
+  # The desktop themes the look tests paint every window under: GNOME's dark
+  # theme through Qt's gtk3 plugin, and qt6ct with a dark colour scheme.
+  qt6-gtk-platformtheme qt6ct
   # The package test: CPack finds the library dependencies with dpkg-shlibdeps
   # (dpkg-dev) and tells programs from data with file; lintian judges the .deb.
   dpkg-dev file lintian

@@ -5,16 +5,22 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTextBrowser>
+#include <QToolTip>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "app/Application.h"
 #include "app/HelpViewer.h"
+#include "base/Look.h"
 #include "game/Tie.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -272,6 +278,31 @@ TEST_F(DarkDesktop, TheOtherDialogsAndBoxesStandOutToo) {
         ASSERT_TRUE(help.Open(QString(FIVARO_HELP_FILES) + "/" + manual, "Contents"));
         help.show();
         ExpectReadable(help);
+    }
+}
+
+// A theme hands its palettes over again when the desktop's theme changes or
+// its settings are read anew: to the application, to the widget classes, and
+// through Qt, which gives the tooltips theirs on every change of theme.
+TEST_F(DarkDesktop, TheOwnPaletteHoldsWhenTheThemeHandsItsPalettesOverAgain) {
+    StartGameWith({"Ann"});
+    const std::pair<const char*, std::function<void()>> handovers[] = {
+        {"the application's palette set again", [] { QApplication::setPalette(DesktopPalette); }},
+        {"the classes' palettes set again on a change of theme",
+         [] {
+             for (const char* widgetClass : {"QLabel", "QAbstractButton", "QMenu", "QTextEdit"})
+                 QApplication::setPalette(DesktopPalette, widgetClass);
+             QWindowSystemInterface::handleThemeChange<
+                 QWindowSystemInterface::SynchronousDelivery>();
+         }},
+    };
+    for (const auto& [handover, handOver] : handovers) {
+        SCOPED_TRACE(handover);
+        handOver();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::palette("QLabel"), look::OwnPalette());
+        EXPECT_EQ(QToolTip::palette(), look::OwnPalette());
+        ExpectReadable(*window);
     }
 }
 

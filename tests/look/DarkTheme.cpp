@@ -1,6 +1,7 @@
 // A desktop theme as a platform theme plugin hands it to every Qt program: a
 // dark palette for the whole application and for each widget class a theme
-// may style apart, as the dark themes of the common desktops do, and the
+// may style apart, as the dark themes of the common desktops do, word that
+// the desktop is dark (which the styles' own palettes follow), and the
 // desktop's keyboard scheme (GNOME's).
 #include <QPalette>
 
@@ -53,6 +54,7 @@ QPalette DarkPalette() {
 class DarkTheme : public QPlatformTheme {
 public:
     const QPalette* palette(Palette) const override { return &palette_; }
+    Appearance appearance() const override { return Appearance::Dark; }
     QVariant themeHint(ThemeHint hint) const override {
         if (hint == KeyboardScheme)
             return int(GnomeKeyboardScheme);
