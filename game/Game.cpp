@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "game/Hint.h"
@@ -116,6 +118,27 @@ void Game::AddComputers() {
         } while (players_.Contains(name));
         players_.Add(name, Plays::Computer);
     }
+}
+
+// The number of computers chosen counts for the next game however it
+// begins: the same people keep their seats, in their order, and the
+// computers join after them as chosen now.
+void Game::SeatComputersAgain() {
+    QStringList people;
+    int computers = 0;
+    for (int i = 0; i < players_.Count(); ++i) {
+        if (players_.IsComputer(i))
+            ++computers;
+        else
+            people << QString::fromStdString(players_.Card(i).Name);
+    }
+    if (computers ==
+        std::min(options_.computerOpponents, MaxPlayers - static_cast<int>(people.size())))
+        return;
+    players_.Clear();
+    for (const QString& name : people)
+        players_.Add(name);
+    AddComputers();
 }
 
 void Game::ApplyOptions(const Options& options) {
@@ -443,6 +466,7 @@ void Game::NewGame() {
     rolling_.SetRollCount(0);
     playerEntryPending_ = !samePlayers;
     if (samePlayers) {
+        SeatComputersAgain();
         StartGame();
         return;
     }

@@ -129,6 +129,7 @@ private:
     void ApplyOptions(const Options& options);
     void WriteOptions(const std::vector<Option>& which);
     void AddComputers();
+    void SeatComputersAgain();
     void StartGame();
     void BeginTurn();
     void SelectTab(int index);

@@ -1429,9 +1429,22 @@ private:
         if (Expect(Kind::Confirm, SamePlayersText)) {
             if (runner_->players)
                 Problem("playing with the same players opened the New Game dialog");
+            SeatComputersAgain();
             return;
         }
         NewPlayers();
+    }
+
+    // The same people keep their seats and the computers join after them in
+    // the number chosen now, as many as there are seats left.
+    void SeatComputersAgain() {
+        std::size_t people = 0;
+        while (people < expected_.computers.size() && !expected_.computers[people])
+            ++people;
+        expected_.cards.resize(people);
+        expected_.captions.resize(static_cast<qsizetype>(people));
+        expected_.computers.resize(people);
+        AddComputers(std::min(expected_.opponents.count, MostPlayers - static_cast<int>(people)));
     }
 
     // The first player's turn, on the first card, nothing rolled and nothing

@@ -611,3 +611,39 @@ INSTANTIATE_TEST_SUITE_P(
                                    EveryCommand},
                       CommandsCase{Moment::HintBox, "HintBox", {}}),
     [](const ::testing::TestParamInfo<CommandsCase>& info) { return info.param.name; });
+
+TEST_F(GameTest, TheComputersChosenDuringAGameJoinTheNextOneWithTheSamePeople) {
+    struct Case {
+        const char* what;
+        std::int16_t before;
+        int chosen;
+        QStringList next;
+    };
+    const Case cases[] = {
+        {"one more", 0, 1, {"Ann", "Bob", "Computer"}},
+        {"none any more", 2, 0, {"Ann", "Bob"}},
+        {"as many as before", 1, 1, {"Ann", "Bob", "Computer"}},
+        {"as many as the seats left", 0, 7, {"Ann", "Bob", "Computer", "Computer 2", "Computer 3",
+                                             "Computer 4", "Computer 5", "Computer 6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game fresh{table, faces, boxes, dialogs, host};
+        host.players = &fresh.Players();
+        host.stored.computerOpponents = c.before;
+        host.names = {"Ann", "Bob"};
+        fresh.ChoosePlayers();
+        fresh.SetComputerOpponents(c.chosen, Strength::Easy);
+
+        scripted.Answer(true); // the same players
+        fresh.NewGame();
+
+        QStringList next;
+        for (int i = 0; i < fresh.Players().Count(); ++i) {
+            next << fresh.Players().Caption(i);
+            EXPECT_EQ(fresh.Players().IsComputer(i), i >= 2) << i;
+        }
+        EXPECT_EQ(next, c.next);
+        EXPECT_EQ(fresh.CurrentPlayer(), 0);
+    }
+}
