@@ -121,7 +121,7 @@ TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     // The first tab is on view already when the next game starts; the red
     // names of the last roll must go all the same.
     Roll({1, 2, 3, 4, 5});
-    game.ToggleSuggestions();
+    game.ToggleOption(Option::Suggestions);
     ASSERT_TRUE(game.SuggestionsOn());
     ASSERT_FALSE(LastSuggestionsAreClear());
     scripted.Answer(true);
@@ -343,8 +343,8 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
         {"new game", [&] { game.NewGame(); }},
         {"choose players", [&] { game.ChoosePlayers(); }},
         {"KEEP selected dice", [&] { game.ChooseRollSelected(false); }},
-        {"scoring suggestions", [&] { game.ToggleSuggestions(); }},
-        {"quick roll", [&] { game.ToggleQuickRoll(); }},
+        {"scoring suggestions", [&] { game.ToggleOption(Option::Suggestions); }},
+        {"quick roll", [&] { game.ToggleOption(Option::QuickRoll); }},
         {"hint", [&] { game.Hint(); }},
     };
     const std::vector<Input> windowCommands = {Input::HighScores, Input::About, Input::Help,
