@@ -21,6 +21,7 @@ using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
 using fivaro::testing::GameGoingOn;
+using fivaro::testing::OptionValues;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 using fivaro::testing::WatchedMessageBoxes;
@@ -456,6 +457,30 @@ TEST_F(GameTest, BetweenThePassesOfARollOnlyMarksCardsAndOptionsAreTaken) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(game.Dice().RollCount(), 1);
     EXPECT_EQ(host.quits, 1);
+}
+
+// The toggle takes only the options that are on or off, and writes the one
+// it turned alone; an option of more values stays as it was, unwritten.
+TEST_F(GameTest, OnlyAnOnOffOptionTogglesAndIsWrittenAlone) {
+    Start({"Ann"});
+    for (Option option : AllOptions) {
+        SCOPED_TRACE(OptionKey(option));
+        host.written.clear();
+        const std::string before = State();
+        const auto opponents = std::pair(game.ComputerOpponents(), game.ComputerStrength());
+        const bool wasOn = game.OptionOn(option);
+        game.ToggleOption(option);
+        if (OnOffValue(option)) {
+            EXPECT_EQ(game.OptionOn(option), !wasOn);
+            EXPECT_EQ(host.written, (std::vector<OptionValues>{
+                                        {{QString::fromUtf8(OptionKey(option)), wasOn ? 0 : 1}}}));
+        } else {
+            EXPECT_FALSE(wasOn);
+            EXPECT_EQ(State(), before);
+            EXPECT_EQ(std::pair(game.ComputerOpponents(), game.ComputerStrength()), opponents);
+            EXPECT_TRUE(host.written.empty());
+        }
+    }
 }
 
 TEST_F(GameTest, AHiddenDieCannotBeMarked) {
