@@ -39,10 +39,10 @@ std::optional<QString> TfrmFivaro::WriteOptions(const Options& options,
 
 // The menu shows the options as the game holds them.
 void TfrmFivaro::ShowOptions() {
-    menu_.Scoringsuggestions1->setChecked(game_->SuggestionsOn());
     menu_.ROLLselecteddice1->setChecked(game_->CheckedMode() == ModeChecked::RollSelected);
     menu_.KEEPselecteddice1->setChecked(game_->CheckedMode() == ModeChecked::KeepSelected);
-    menu_.QuickRoll1->setChecked(game_->QuickRoll());
+    for (const OptionItem& item : menu_.optionItems)
+        item.action->setChecked(game_->OptionOn(item.option));
 }
 
 void TfrmFivaro::ROLLselecteddice1Click() {
@@ -51,14 +51,6 @@ void TfrmFivaro::ROLLselecteddice1Click() {
 
 void TfrmFivaro::KEEPselecteddice1Click() {
     game_->ChooseRollSelected(false);
-}
-
-void TfrmFivaro::Scoringsuggestions1Click() {
-    game_->ToggleSuggestions();
-}
-
-void TfrmFivaro::QuickRoll1Click() {
-    game_->ToggleQuickRoll();
 }
 
 // Asks the expert; the game stays exactly as it was.

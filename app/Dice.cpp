@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -230,9 +231,9 @@ void TfrmFivaro::ConnectCommands() {
             &TfrmFivaro::ROLLselecteddice1Click);
     connect(menu_.KEEPselecteddice1, &QAction::triggered, this,
             &TfrmFivaro::KEEPselecteddice1Click);
-    connect(menu_.Scoringsuggestions1, &QAction::triggered, this,
-            &TfrmFivaro::Scoringsuggestions1Click);
-    connect(menu_.QuickRoll1, &QAction::triggered, this, &TfrmFivaro::QuickRoll1Click);
+    for (const OptionItem& item : menu_.optionItems)
+        connect(item.action, &QAction::triggered, this,
+                [this, option = item.option] { game_->ToggleOption(option); });
     connect(menu_.Hint1, &QAction::triggered, this, &TfrmFivaro::Hint1Click);
     connect(menu_.ComputerOpponents1, &QAction::triggered, this,
             &TfrmFivaro::ComputerOpponents1Click);

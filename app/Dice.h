@@ -101,8 +101,6 @@ private:
     void ShowOptions();
     void ROLLselecteddice1Click();
     void KEEPselecteddice1Click();
-    void Scoringsuggestions1Click();
-    void QuickRoll1Click();
     void Hint1Click();
     void ComputerOpponents1Click();
 

@@ -47,6 +47,20 @@ void AddSeparator(QMenu& menu, const char* name) {
     menu.addSeparator()->setObjectName(name);
 }
 
+struct OptionCheckItem {
+    const char* name;
+    const char* caption;
+    Option option;
+};
+
+// The check items of the on/off options, in menu order; the window wires
+// each to its option and checks it as the game holds it.
+constexpr OptionCheckItem OptionCheckItems[] = {
+    {"Scoringsuggestions1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Scoring suggestions"),
+     Option::Suggestions},
+    {"QuickRoll1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Quick Roll"), Option::QuickRoll},
+};
+
 } // namespace
 
 MainMenuActions BuildMainMenu(QMenuBar& bar) {
@@ -82,11 +96,9 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     rollMode->addAction(actions.ROLLselecteddice1);
     rollMode->addAction(actions.KEEPselecteddice1);
     AddSeparator(*options, "N2");
-    actions.Scoringsuggestions1 =
-        AddCheckItem(*options, "Scoringsuggestions1",
-                     QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Scoring suggestions"), true);
-    actions.QuickRoll1 = AddCheckItem(*options, "QuickRoll1",
-                                      QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Quick Roll"), false);
+    for (const OptionCheckItem& item : OptionCheckItems)
+        actions.optionItems.push_back(
+            {item.option, AddCheckItem(*options, item.name, item.caption, false)});
     AddSeparator(*options, "N5");
     actions.Hint1 = AddItem(*options, "Hint1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Hint"));
     actions.ComputerOpponents1 =

@@ -142,20 +142,39 @@ void Game::SeatComputersAgain() {
 }
 
 void Game::ApplyOptions(const Options& options) {
-    // A stored value the game never writes checks neither mode, and the mode
-    // in force stays as it was.
-    const bool rollSelected = options.selection == ModeChecked::Neither
-                                  ? rolling_.RollSelected()
-                                  : options.selection == ModeChecked::RollSelected;
     options_ = options;
-    // The file may turn the option off (another copy of the game changed it,
-    // or the file can no longer be read); red names left from the last roll
-    // would then stay on the new players' cards with nothing to update them.
-    if (!options_.suggestions)
-        ClearScoringSuggestions();
-    rolling_.SetRollSelected(rollSelected);
-    rolling_.SetQuickRoll(options_.quickRoll);
+    for (Option option : AllOptions)
+        PutInForce(option);
     emit OptionsChanged();
+}
+
+// What an option in force changes in the parts of the game, whether it comes
+// from the file or from the menu. An option missing here is read where it is
+// used.
+void Game::PutInForce(Option option) {
+    switch (option) {
+    case Option::Suggestions:
+        // The file may turn the option off before new players are entered
+        // (another copy of the game changed it, or the file can no longer be
+        // read); red names left from the last roll would then stay on their
+        // cards with nothing to update them.
+        if (options_.suggestions)
+            ShowScoringSuggestions();
+        else
+            ClearScoringSuggestions();
+        break;
+    case Option::KeepSelected:
+        // A stored value the game never writes checks neither mode, and the
+        // mode in force stays as it was.
+        if (options_.selection != ModeChecked::Neither)
+            rolling_.SetRollSelected(options_.selection == ModeChecked::RollSelected);
+        break;
+    case Option::QuickRoll:
+        rolling_.SetQuickRoll(options_.quickRoll);
+        break;
+    default:
+        break;
+    }
 }
 
 void Game::WriteOptions(const std::vector<Option>& which) {
@@ -184,6 +203,11 @@ void Game::SetComputerOpponents(int count, Strength strength) {
     WriteOptions({Option::ComputerOpponents, Option::ComputerStrength});
 }
 
+bool Game::OptionOn(Option option) const {
+    bool Options::*value = OnOffValue(option);
+    return value && options_.*value;
+}
+
 void Game::ChooseRollSelected(bool rollSelected) {
     if (!Allows(Input::Option)) {
         // The menu has checked the item by itself: it shows the game's choice again.
@@ -191,34 +215,24 @@ void Game::ChooseRollSelected(bool rollSelected) {
         return;
     }
     options_.selection = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
-    rolling_.SetRollSelected(rollSelected);
+    PutInForce(Option::KeepSelected);
     emit OptionsChanged();
     WriteOptions({Option::KeepSelected});
 }
 
-void Game::ToggleSuggestions() {
+void Game::ToggleOption(Option option) {
+    bool Options::*value = OnOffValue(option);
+    if (!value)
+        return;
     if (!Allows(Input::Option)) {
+        // The item has flipped its check by itself: it shows the option in force again.
         emit OptionsChanged();
         return;
     }
-    options_.suggestions = !options_.suggestions;
+    options_.*value = !(options_.*value);
+    PutInForce(option);
     emit OptionsChanged();
-    if (options_.suggestions)
-        ShowScoringSuggestions();
-    else
-        ClearScoringSuggestions();
-    WriteOptions({Option::Suggestions});
-}
-
-void Game::ToggleQuickRoll() {
-    if (!Allows(Input::Option)) {
-        emit OptionsChanged();
-        return;
-    }
-    options_.quickRoll = !options_.quickRoll;
-    rolling_.SetQuickRoll(options_.quickRoll);
-    emit OptionsChanged();
-    WriteOptions({Option::QuickRoll});
+    WriteOptions({option});
 }
 
 void Game::ShowHighScores() {
@@ -488,10 +502,9 @@ ExpertAdvice Game::Advice() const {
 }
 
 void Game::ShowScoringSuggestions() {
+    // Before the players are entered no card is on view to show them on.
     if (onView_ < players_.Count())
         emit SuggestionsChanged(SuggestedCategories(players_.Card(onView_), rolling_.DiceValues()));
-    else
-        ClearScoringSuggestions();
 }
 
 void Game::ClearScoringSuggestions() {

@@ -54,6 +54,8 @@ public:
     // Whether the next activation of the window asks for the players.
     bool PlayerEntryPending() const { return playerEntryPending_; }
 
+    // Whether an on/off option is on; false for an option of more values.
+    bool OptionOn(Option option) const;
     bool SuggestionsOn() const { return options_.suggestions; }
     ModeChecked CheckedMode() const { return options_.selection; }
     bool QuickRoll() const { return options_.quickRoll; }
@@ -84,8 +86,8 @@ public:
 
     // The option commands; each stores its option at once.
     void ChooseRollSelected(bool rollSelected);
-    void ToggleSuggestions();
-    void ToggleQuickRoll();
+    // The check item of an on/off option: the option is turned the other way.
+    void ToggleOption(Option option);
     // Options > Computer Opponents: the dialog, and the choice stored at once.
     void ChooseComputerOpponents();
     // The choice of that dialog. The strength is in force at once, for the
@@ -127,6 +129,7 @@ signals:
 
 private:
     void ApplyOptions(const Options& options);
+    void PutInForce(Option option);
     void WriteOptions(const std::vector<Option>& which);
     void AddComputers();
     void SeatComputersAgain();

@@ -43,36 +43,43 @@ ModeChecked ModeFromStored(std::int16_t value) {
 }
 
 // Everything the program knows of how an option is stored, one row each.
+// An on/off option names only where its value lives: any stored number but
+// 0 means on, and on is written as 1. Every other option reads and writes
+// its numbers itself.
 struct StoredOption {
     Option option;
     std::string_view key;
-    void (*read)(std::int16_t value, Options& options);
-    std::int16_t (*write)(const Options& options);
+    bool Options::*onOff = nullptr;
+    void (*read)(std::int16_t value, Options& options) = nullptr;
+    std::int16_t (*write)(const Options& options) = nullptr;
 };
 
 constexpr StoredOption StoredOptions[] = {
-    {Option::Suggestions, "Suggestions",
-     [](std::int16_t value, Options& options) { options.suggestions = value != 0; },
-     [](const Options& options) -> std::int16_t { return options.suggestions ? 1 : 0; }},
-    {Option::KeepSelected, "KeepSelected",
-     [](std::int16_t value, Options& options) { options.selection = ModeFromStored(value); },
+    {.option = Option::Suggestions, .key = "Suggestions", .onOff = &Options::suggestions},
+    {.option = Option::KeepSelected,
+     .key = "KeepSelected",
+     .read = [](std::int16_t value,
+                Options& options) { options.selection = ModeFromStored(value); },
      // The game writes the mode only when it has just chosen one of the two.
-     [](const Options& options) -> std::int16_t {
+     .write = [](const Options& options) -> std::int16_t {
          return options.selection == ModeChecked::KeepSelected ? 1 : 0;
      }},
-    {Option::QuickRoll, "QuickRoll",
-     [](std::int16_t value, Options& options) { options.quickRoll = value != 0; },
-     [](const Options& options) -> std::int16_t { return options.quickRoll ? 1 : 0; }},
-    {Option::ComputerOpponents, "ComputerOpponents",
-     [](std::int16_t value, Options& options) {
-         options.computerOpponents = value >= 0 && value <= MaxComputerOpponents ? value : 0;
-     },
-     [](const Options& options) { return static_cast<std::int16_t>(options.computerOpponents); }},
-    {Option::ComputerStrength, "ComputerStrength",
-     [](std::int16_t value, Options& options) {
-         options.computerStrength = StrengthFromStored(value);
-     },
-     [](const Options& options) { return StoredStrength(options.computerStrength); }},
+    {.option = Option::QuickRoll, .key = "QuickRoll", .onOff = &Options::quickRoll},
+    {.option = Option::ComputerOpponents,
+     .key = "ComputerOpponents",
+     .read =
+         [](std::int16_t value, Options& options) {
+             options.computerOpponents = value >= 0 && value <= MaxComputerOpponents ? value : 0;
+         },
+     .write =
+         [](const Options& options) {
+             return static_cast<std::int16_t>(options.computerOpponents);
+         }},
+    {.option = Option::ComputerStrength,
+     .key = "ComputerStrength",
+     .read = [](std::int16_t value,
+                Options& options) { options.computerStrength = StrengthFromStored(value); },
+     .write = [](const Options& options) { return StoredStrength(options.computerStrength); }},
 };
 
 // Every option has its row, in the order of the enum, so that an option finds its row by its place.
@@ -87,6 +94,16 @@ constexpr bool EveryOptionInOrder() {
 }
 static_assert(EveryOptionInOrder());
 
+// A row is read and written one way only: as on/off, or by its own functions.
+constexpr bool EveryRowStoredOneWay() {
+    for (const StoredOption& row : StoredOptions)
+        if ((row.onOff != nullptr) == (row.read != nullptr || row.write != nullptr) ||
+            (row.read == nullptr) != (row.write == nullptr))
+            return false;
+    return true;
+}
+static_assert(EveryRowStoredOneWay());
+
 const StoredOption& Row(Option option) {
     return StoredOptions[static_cast<std::size_t>(option)];
 }
@@ -99,13 +116,25 @@ std::string_view OptionKey(Option option) {
 
 Options OptionsFromStored(const std::function<std::int16_t(Option)>& stored) {
     Options options;
-    for (const StoredOption& row : StoredOptions)
-        row.read(stored(row.option), options);
+    for (const StoredOption& row : StoredOptions) {
+        const std::int16_t value = stored(row.option);
+        if (row.onOff)
+            options.*row.onOff = value != 0;
+        else
+            row.read(value, options);
+    }
     return options;
 }
 
 std::int16_t StoredValue(const Options& options, Option option) {
-    return Row(option).write(options);
+    const StoredOption& row = Row(option);
+    if (row.onOff)
+        return options.*row.onOff ? 1 : 0;
+    return row.write(options);
+}
+
+bool Options::*OnOffValue(Option option) {
+    return Row(option).onOff;
 }
 
 } // namespace fivaro

@@ -44,10 +44,16 @@ std::string_view OptionKey(Option option);
 // key is missing or holds no number. A value the game never writes means what
 // the game makes of it: any KeepSelected other than 0 and 1 checks neither
 // mode, a ComputerOpponents out of range none, a ComputerStrength other than
-// 0 (Easy) and 1 (Medium) Expert, any Suggestions or QuickRoll but 0 on.
+// 0 (Easy) and 1 (Medium) Expert, and any number but 0 turns an on/off
+// option on.
 Options OptionsFromStored(const std::function<std::int16_t(Option)>& stored);
 
 // The number stored under the option's key for these options.
 std::int16_t StoredValue(const Options& options, Option option);
+
+// Where the value of an option that is either on or off lives in Options,
+// or nullptr for an option of more values. Each on/off option has a check
+// item of its own in the Options menu, which flips it.
+bool Options::*OnOffValue(Option option);
 
 } // namespace fivaro

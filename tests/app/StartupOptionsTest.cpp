@@ -1,5 +1,11 @@
+#include <QActionGroup>
+#include <QMenu>
 #include <QSignalSpy>
 
+#include <map>
+
+#include "game/Game.h"
+#include "options/Options.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/StoredSettings.h"
 
@@ -84,6 +90,44 @@ TEST_F(StartupOptions, EachOptionCommandStoresItsNewValue) {
     }
     EXPECT_FALSE(Action("KEEPselecteddice1").isChecked());
     EXPECT_TRUE(Action("ROLLselecteddice1").isChecked());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Whatever the on/off options are, each has one check item of its own in
+// the Options menu, which writes that option alone, on and off, and shows
+// what it wrote.
+TEST_F(StartupOptions, EachOnOffOptionHasOneCheckItemThatWritesItAlone) {
+    StartGameWith({"Ann"});
+    auto key = [](Option option) { return QString::fromUtf8(OptionKey(option)); };
+    QStringList keys;
+    for (Option option : AllOptions)
+        keys << key(option);
+    std::map<Option, int> items;
+    for (QAction* item : Find<QMenu>("Options2").actions()) {
+        if (!item->isCheckable() || item->actionGroup())
+            continue;
+        SCOPED_TRACE(item->objectName().toStdString());
+        std::vector<Option> written;
+        for (bool on : {!item->isChecked(), item->isChecked()}) {
+            QFile::remove(SettingsPath());
+            item->trigger();
+            const SectionValues stored = SettingsFile(SettingsPath()).ReadOptions(keys);
+            written.clear();
+            for (Option option : AllOptions)
+                if (stored.ReadText(key(option), "missing") != "missing")
+                    written.push_back(option);
+            ASSERT_EQ(written.size(), 1u);
+            EXPECT_NE(OnOffValue(written[0]), nullptr) << key(written[0]).toStdString();
+            EXPECT_EQ(stored.ReadInt(key(written[0]), -1), on ? 1 : 0);
+            EXPECT_EQ(item->isChecked(), on);
+            EXPECT_EQ(window->CurrentGame().OptionOn(written[0]), on);
+        }
+        ++items[written[0]];
+    }
+    for (Option option : AllOptions) {
+        SCOPED_TRACE(OptionKey(option));
+        EXPECT_EQ(items[option], OnOffValue(option) ? 1 : 0);
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

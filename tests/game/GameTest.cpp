@@ -21,6 +21,7 @@ using namespace fivaro;
 using fivaro::testing::FakeDiceTable;
 using fivaro::testing::FakeHost;
 using fivaro::testing::GameGoingOn;
+using fivaro::testing::OptionValues;
 using fivaro::testing::ScriptedMessageBoxes;
 using fivaro::testing::ScriptedModalRunner;
 using fivaro::testing::WatchedMessageBoxes;
@@ -121,7 +122,7 @@ TEST_F(GameTest, StartingAGameShowsTheFirstCardAndClearsOldSuggestions) {
     // The first tab is on view already when the next game starts; the red
     // names of the last roll must go all the same.
     Roll({1, 2, 3, 4, 5});
-    game.ToggleSuggestions();
+    game.ToggleOption(Option::Suggestions);
     ASSERT_TRUE(game.SuggestionsOn());
     ASSERT_FALSE(LastSuggestionsAreClear());
     scripted.Answer(true);
@@ -343,8 +344,8 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
         {"new game", [&] { game.NewGame(); }},
         {"choose players", [&] { game.ChoosePlayers(); }},
         {"KEEP selected dice", [&] { game.ChooseRollSelected(false); }},
-        {"scoring suggestions", [&] { game.ToggleSuggestions(); }},
-        {"quick roll", [&] { game.ToggleQuickRoll(); }},
+        {"scoring suggestions", [&] { game.ToggleOption(Option::Suggestions); }},
+        {"quick roll", [&] { game.ToggleOption(Option::QuickRoll); }},
         {"hint", [&] { game.Hint(); }},
     };
     const std::vector<Input> windowCommands = {Input::HighScores, Input::About, Input::Help,
@@ -456,6 +457,30 @@ TEST_F(GameTest, BetweenThePassesOfARollOnlyMarksCardsAndOptionsAreTaken) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(game.Dice().RollCount(), 1);
     EXPECT_EQ(host.quits, 1);
+}
+
+// The toggle takes only the options that are on or off, and writes the one
+// it turned alone; an option of more values stays as it was, unwritten.
+TEST_F(GameTest, OnlyAnOnOffOptionTogglesAndIsWrittenAlone) {
+    Start({"Ann"});
+    for (Option option : AllOptions) {
+        SCOPED_TRACE(OptionKey(option));
+        host.written.clear();
+        const std::string before = State();
+        const auto opponents = std::pair(game.ComputerOpponents(), game.ComputerStrength());
+        const bool wasOn = game.OptionOn(option);
+        game.ToggleOption(option);
+        if (OnOffValue(option)) {
+            EXPECT_EQ(game.OptionOn(option), !wasOn);
+            EXPECT_EQ(host.written, (std::vector<OptionValues>{
+                                        {{QString::fromUtf8(OptionKey(option)), wasOn ? 0 : 1}}}));
+        } else {
+            EXPECT_FALSE(wasOn);
+            EXPECT_EQ(State(), before);
+            EXPECT_EQ(std::pair(game.ComputerOpponents(), game.ComputerStrength()), opponents);
+            EXPECT_TRUE(host.written.empty());
+        }
+    }
 }
 
 TEST_F(GameTest, AHiddenDieCannotBeMarked) {
