@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
+
+#include <cmath>
 
 #include "app/Dice.h"
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Translations.h"
 #include "base/Look.h"
+#include "base/Placement.h"
 
 namespace fivaro {
 
@@ -31,12 +35,51 @@ void SetUpApplication() {
     look::UseOwnPalette();
 }
 
-int RunGame() {
+namespace {
+
+constexpr char ScaleFactorVariable[] = "QT_SCALE_FACTOR";
+
+// Qt's own factor, set by the player or the desktop; 1 where none is set.
+qreal ScaleFactorInForce() {
+    bool valid = false;
+    const qreal factor = qEnvironmentVariable(ScaleFactorVariable).toDouble(&valid);
+    return valid && factor > 0 ? factor : 1;
+}
+
+// The main window on the desktop's own boxes and dialogs.
+struct DesktopGame {
     QtMessageBoxes boxes;
     ExecModalRunner dialogs;
-    TfrmFivaro window({boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()});
-    window.show();
-    return QApplication::exec();
+    TfrmFivaro window{{boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()}};
+
+    int Run() {
+        window.show();
+        return QApplication::exec();
+    }
+};
+
+} // namespace
+
+int RunGame() {
+    DesktopGame game;
+    return game.Run();
+}
+
+// Qt reads its scale factor once, as the application is made, and scales the
+// whole layout by it: fonts, geometry and the pictures painted in vector, all
+// sharp. A layout of fixed pixels scaled by the program itself would have to
+// multiply every position, size and font, in every window and dialog. So the
+// screen is measured in a first application, and where the window does not
+// fit, the game runs in a second one made at a smaller factor.
+std::optional<int> RunGameIfItFits() {
+    DesktopGame game;
+    const qreal fit = ScaleToFit(game.window.size(), game.window.screen()->availableGeometry());
+    if (fit >= 1)
+        return game.Run();
+    // Rounded down, so that the window's pixels, rounded at the new factor, still fit.
+    const qreal factor = std::floor(ScaleFactorInForce() * fit * 100) / 100;
+    qputenv(ScaleFactorVariable, QByteArray::number(factor));
+    return std::nullopt;
 }
 
 } // namespace fivaro

@@ -71,10 +71,11 @@ QAccessibleInterface* CaptionedValueFactory(const QString& className, QObject* o
     return new CaptionedValueAccessible(label, caption.toString());
 }
 
-// Must run before anything asks for the label's accessible interface, which is made once.
+// Must run before anything asks for the label's accessible interface, which
+// is made once. The factory is installed with every label, as
+// InstallAccessibleInterface in base/Spoken.h says why.
 void SpeakWithCaption(QLabel& label, const QString& caption) {
-    [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(CaptionedValueFactory), true);
+    QAccessible::installFactory(CaptionedValueFactory);
     label.setProperty(SpokenCaption, caption);
 }
 

@@ -8,16 +8,6 @@
 
 namespace fivaro {
 
-void CentreOnScreen(QWidget& window) {
-    const QWidget* parent = window.parentWidget();
-    const QScreen* screen = parent ? parent->screen() : window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    // The frame a window manager adds is not known before the first show;
-    // the client area is what the player sees centred.
-    window.move(screen->availableGeometry().center() - window.rect().center());
-}
-
 namespace {
 
 const QScreen& ScreenOf(const QWidget& widget) {
@@ -41,6 +31,28 @@ QPoint KeptWithin(const QRect& area, const QSize& frame, QPoint wanted) {
 }
 
 } // namespace
+
+void CentreOnScreen(QWidget& window) {
+    const QWidget* parent = window.parentWidget();
+    const QScreen* screen = parent ? parent->screen() : window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // The frame a window manager adds is not known before the first show;
+    // the client area is what the player sees centred. A manager puts the
+    // frame's corner where the window is moved to, so the room kept for the
+    // frame keeps a window that fills a small screen wholly on it.
+    const QRect area = screen->availableGeometry();
+    window.move(KeptWithin(area, window.size().grownBy(FrameAllowance),
+                           area.center() - window.rect().center()));
+}
+
+qreal ScaleToFit(const QSize& window, const QRect& area) {
+    const QSize framed = window.grownBy(FrameAllowance);
+    if (area.isEmpty() || framed.isEmpty())
+        return 1;
+    return std::min(
+        {qreal(1), qreal(area.width()) / framed.width(), qreal(area.height()) / framed.height()});
+}
 
 void OpenAtOffsetFromParent(QWidget& dialog, const QPoint& offset) {
     const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
 
 namespace fivaro {
 
+// The room kept around a window for the frame a window manager adds, which is
+// known only once the window is on the screen: a title bar and borders as most
+// managers draw them. It is counted in the window's own pixels, as a manager
+// on a scaled desktop scales its frames with it.
+inline constexpr QMargins FrameAllowance{4, 32, 4, 4};
+
 // Moves a top-level window to the middle of the available area of its
-// screen (of its parent's screen while it has a parent). Moving it also keeps
-// Qt from centring a dialog on its parent instead.
+// screen (of its parent's screen while it has a parent), as far as that
+// keeps room for its frame within the area. Moving it also keeps Qt from
+// centring a dialog on its parent instead.
 void CentreOnScreen(QWidget& window);
+
+// The factor, at most 1, by which a window of this size must be scaled so
+// that it fits the area with room for its frame.
+qreal ScaleToFit(const QSize& window, const QRect& area);
 
 // Moves a dialog to this offset from its parent's top-left corner (from the
 // screen's while it has none), as far as the dialog stays on the parent's

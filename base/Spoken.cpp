@@ -50,8 +50,8 @@ class Notifications : public QObject {
 public:
     explicit Notifications(QWidget& window) : QObject(&window), window_(window) {
         setObjectName("fivaroNotifications");
-        [[maybe_unused]] static const bool factoryInstalled =
-            (QAccessible::installFactory(NotificationFactory), true);
+        // Installed with every window, as InstallAccessibleInterface says why.
+        QAccessible::installFactory(NotificationFactory);
         for (QWidget*& note : notes_) {
             note = new QWidget(&window);
             note->setObjectName("Announcement");

@@ -23,17 +23,18 @@ void Announce(QWidget& anchor, const QString& text);
 
 // Has Qt give screen readers an Interface for every widget of class Widget
 // (not of classes derived from it); called from the widget's constructor,
-// before anything asks for its interface, which Qt makes once.
+// before anything asks for its interface, which Qt makes once. Qt keeps a
+// factory once however often it is installed, and forgets it with the
+// application, so it is installed with every widget: the program makes a
+// second application where the screen is too small for the first.
 template <class Widget, class Interface> void InstallAccessibleInterface() {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(
-             [](const QString& className, QObject* object) -> QAccessibleInterface* {
-                 auto* widget = qobject_cast<Widget*>(object);
-                 if (widget && className == QLatin1String(Widget::staticMetaObject.className()))
-                     return new Interface(widget);
-                 return nullptr;
-             }),
-         true);
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            auto* widget = qobject_cast<Widget*>(object);
+            if (widget && className == QLatin1String(Widget::staticMetaObject.className()))
+                return new Interface(widget);
+            return nullptr;
+        });
 }
 
 } // namespace fivaro

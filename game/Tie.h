@@ -23,6 +23,11 @@ public:
     static QString JoinNames(const std::vector<std::string>& names);
 
 private:
+    // The words between two names and before the last, in the player's language.
+    static QString Between();
+    static QString BeforeLast();
+    // The names as the box shows them, where they do not all fit whole on a line.
+    static QString ShownNames(const std::vector<std::string>& names);
     static QFont NamesFont();
     void LayOut(const QString& shownNames, const QString& names, std::int16_t score);
 };

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/Bidi.h"
 #include "base/FittedCaption.h"
 #include "base/Look.h"
 #include "base/Spoken.h"
+#include "rules/FairShares.h"
 
 namespace fivaro {
 namespace {
@@ -171,14 +173,29 @@ QSize PlayerTabBar::SizeFor(const QString& caption) const {
     return {text + 2 * (Padding() + Border), TabHeight};
 }
 
+// Qt takes the room a strip lacks equally from every tab, down to the
+// least each may have: a single long name kept most of its width while every
+// other tab fell to a letter. Here each tab gets its share of the strip before
+// any is cut, and the tabs together are never wider than the strip while
+// their least widths fit it.
+std::vector<int> PlayerTabBar::TabWidths() const {
+    std::vector<int> wanted, least;
+    for (int index = 0; index < count(); ++index) {
+        wanted.push_back(SizeFor(Unescaped(tabText(index))).width());
+        least.push_back(minimumTabSizeHint(index).width());
+    }
+    return FairShares(wanted, least, width());
+}
+
 QSize PlayerTabBar::tabSizeHint(int index) const {
-    return SizeFor(Unescaped(tabText(index)));
+    return {TabWidths()[static_cast<std::size_t>(index)], TabHeight};
 }
 
 // However many tabs share the strip, each keeps room for the start of the
 // name, an ellipsis and the whole total.
 QSize PlayerTabBar::minimumTabSizeHint(int index) const {
-    return SizeFor(ShortestCaption(Unescaped(tabText(index)))).boundedTo(tabSizeHint(index));
+    const QString caption = Unescaped(tabText(index));
+    return SizeFor(ShortestCaption(caption)).boundedTo(SizeFor(caption));
 }
 
 QString PlayerTabBar::Fitted(int index) const {

@@ -2,12 +2,15 @@
 
 #include <QTabBar>
 
+#include <vector>
+
 namespace fivaro {
 
 // The player tabs `tsPlayers` below the card. A caption is the name, or the
 // name with the player's total, "Ann (12)". When eight players share the
-// strip a caption can be wider than its tab: the name is shortened then, never
-// the total, so that the standings stay in sight. The tab's text stays the
+// strip a caption can be wider than its tab: each tab gets its share of the
+// strip, and the name is shortened to it, never the total, so that the
+// standings stay in sight. The tab's text stays the
 // whole caption, for screen readers and tests.
 //
 // The tabs are drawn here, flat: grey tabs hanging from the bottom edge of the
@@ -31,6 +34,7 @@ private:
     int Padding() const;
     QString Fitted(int index) const;
     QSize SizeFor(const QString& caption) const;
+    std::vector<int> TabWidths() const;
 };
 
 } // namespace fivaro

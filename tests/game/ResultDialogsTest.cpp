@@ -218,3 +218,52 @@ TEST(TfrmTie, EveryTiedPlayerKeepsTheStartOfTheName) {
         EXPECT_EQ(label->accessibleName(), TfrmTie::JoinNames(tied));
     }
 }
+
+// Long names that do not fit on a line together go one to a line, each cut
+// with an ellipsis and kept with the words that join it to the others, so that
+// right-to-left names and the words between them read in order: the box reads
+// left to right, "and" at the start of the last line.
+TEST(TfrmTie, PutsLongNamesOneToALineInReadingOrder) {
+    const auto isolated = [](const char* name) {
+        return QString("\u2068%1\u2069").arg(QString::fromUtf8(name));
+    };
+    const QString arabic = isolated("عبد الرحمن بن عبد العزيز آل سعود بن فيصل");
+    const QString hebrew = isolated("שמואל בן אברהם הכהן מירושלים עיר הקודש והגליל");
+    const QString german = "Friederike Wilhelmine von Hohenzollern-Sigmaringen";
+    struct Case {
+        const char* what;
+        QStringList names;
+        QStringList lineStarts;
+        QStringList lineEnds;
+    };
+    const Case cases[] = {
+        {"two right-to-left names",
+         {arabic, hebrew},
+         {arabic.left(4), "and " + hebrew.left(4)},
+         {"\u2069", "\u2069"}},
+        {"three names in both directions",
+         {arabic, german, hebrew},
+         {arabic.left(4), german.left(4), "and " + hebrew.left(4)},
+         {"\u2069,", "\u2026", "\u2069"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> names;
+        for (const QString& name : c.names)
+            names.push_back(name.toStdString());
+        TfrmTie dialog(names, 300, nullptr);
+        const QLabel* label = dialog.findChild<QLabel*>("lblWinner");
+        const QString shown = label->text();
+        const QStringList lines = shown.split('\n');
+        ASSERT_EQ(lines.size(), c.names.size()) << shown.toStdString();
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            SCOPED_TRACE(line);
+            EXPECT_TRUE(lines[line].startsWith(c.lineStarts[line])) << lines[line].toStdString();
+            EXPECT_TRUE(lines[line].endsWith(c.lineEnds[line])) << lines[line].toStdString();
+            EXPECT_TRUE(lines[line].contains(QChar(0x2026))) << lines[line].toStdString();
+        }
+        EXPECT_FALSE(shown.isRightToLeft());
+        ExpectFitsItsBox(*label);
+        EXPECT_EQ(label->accessibleName(), TfrmTie::JoinNames(names));
+    }
+}

@@ -49,6 +49,35 @@ TEST_F(EightPlayers, EveryTabShowsTheWholeTotalAndShortensOnlyTheName) {
     }
 }
 
+// One name of 40 letters among seven others: every tab gets its share of the
+// strip before any is cut, so that every name keeps its first letters, before
+// the first turn (bare names) and after it, beside a total of four digits.
+TEST_F(EightPlayers, AVeryLongNameTakesNoMoreThanItsShare) {
+    const QString longName = "Maximiliana Theodora Konstantinopolitana";
+    const struct {
+        QString total;
+        int lettersKept;
+    } cases[] = {{"", 5}, {" (1111)", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total.toStdString());
+        for (int tab = 0; tab < bar.count(); ++tab)
+            bar.setTabText(tab, (tab == 1 ? longName : EightNames[tab]) + c.total);
+        const int longWidth = bar.tabRect(1).width();
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            SCOPED_TRACE(tab);
+            const QString name = tab == 1 ? longName : EightNames[tab];
+            const QString drawn = bar.DrawnText(tab);
+            EXPECT_TRUE(drawn.startsWith(name.left(c.lettersKept))) << drawn.toStdString();
+            // A cut caption has as much room as the long one, give or take
+            // the pixel left over from sharing.
+            if (drawn != bar.tabText(tab)) {
+                EXPECT_GE(bar.tabRect(tab).width(), longWidth - 1);
+            }
+        }
+        EXPECT_LE(bar.tabRect(bar.count() - 1).right(), bar.width() - 1);
+    }
+}
+
 TEST_F(EightPlayers, ACaptionThatFitsIsDrawnAsItIs) {
     while (bar.count() > 2)
         bar.removeTab(bar.count() - 1);

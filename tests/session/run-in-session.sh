@@ -4,14 +4,19 @@
 # when a box closes, with a session bus and the accessibility bus that the
 # session bus starts on the first request. Every run gets a free display
 # number, so tests may run side by side. With --bare no window manager runs,
-# and the windows stand where the program puts them.
-#   run-in-session.sh [--bare] COMMAND [ARGUMENT...]
+# and the windows stand where the program puts them; --screen gives the
+# screen another size than 1280x1024.
+#   run-in-session.sh [--bare] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENT...]
 set -euo pipefail
 manager=openbox
-if [ "${1:-}" = --bare ]; then
-    manager=""
-    shift
-fi
+screen=1280x1024
+while true; do
+    case "${1:-}" in
+        --bare) manager="" ; shift ;;
+        --screen) screen="$2" ; shift 2 ;;
+        *) break ;;
+    esac
+done
 
 work="$(mktemp -d)"
 xvfb=""
@@ -30,7 +35,7 @@ trap cleanup EXIT
 # manager after that first look, is refused.
 start_xvfb() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
