@@ -1,6 +1,7 @@
 #include "base/FittedCaption.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -65,9 +66,12 @@ QString ShortestCaption(const QString& caption) {
 QFont FontShowing(const QFont& font, const QString& text) {
     if (!font.italic())
         return font;
-    const QFontMetrics metrics(font);
+    // The italic face itself, not the fonts Qt falls back to for its missing
+    // letters: which of those a machine has, and whether their upright face is
+    // slanted for the italic, depends on its fonts.
+    const QRawFont italicFace = QRawFont::fromFont(font);
     for (const char32_t c : text.toUcs4())
-        if (QChar::isLetter(c) && !metrics.inFontUcs4(c)) {
+        if (QChar::isLetter(c) && !italicFace.supportsCharacter(c)) {
             QFont upright = font;
             upright.setItalic(false);
             return upright;

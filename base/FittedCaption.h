@@ -17,8 +17,9 @@ QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int w
 // The narrowest the caption can be: its first letter, an ellipsis and the total.
 QString ShortestCaption(const QString& caption);
 
-// The font itself, or where its italic face lacks a letter of the text (no
-// installed italic has Arabic), the upright face, which the fallback fonts have.
+// The font itself, or where its italic face lacks a letter of the text (the
+// italic of Arial's twin has no Arabic and no CJK), the upright face: the
+// fonts that supply such letters have no true italic to match.
 QFont FontShowing(const QFont& font, const QString& text);
 
 } // namespace fivaro

@@ -5,7 +5,10 @@
 #include "base/FittedCaption.h"
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace fivaro {
 
@@ -47,6 +50,16 @@ void PlainTextLabel::paintEvent(QPaintEvent* event) {
         // the pixel the box rounds up to.
         const QFontMetricsF metrics(shownFont);
         laidSize_ = QSizeF(metrics.horizontalAdvance(shown), metrics.height());
+        // A letter the font lacks comes from a fallback font, whose ascent
+        // may be taller (CJK faces are) and would push the whole line down,
+        // off the label's foot. The line keeps the baseline of the label's
+        // own font, on which the fallback's letters sit as well.
+        QTextLayout layout(shown, shownFont);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        laidRaise_ = std::max(0.0, line.ascent() - metrics.ascent());
     }
 
     // Placed as QLabel places its text, to the fraction of a pixel.
@@ -68,7 +81,7 @@ void PlainTextLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     painter.setClipRect(area);
-    painter.drawStaticText(QPointF(x, y), laidOut_);
+    painter.drawStaticText(QPointF(x, y - laidRaise_), laidOut_);
 }
 
 QFont CaptionLabel::ShownFont() const {

@@ -30,6 +30,7 @@ private:
     QStaticText laidOut_;
     QFont laidFont_;
     QSizeF laidSize_;
+    qreal laidRaise_ = 0;
 };
 
 // A label of a player's caption ("Ann (12)"): a caption wider than the label

@@ -18,6 +18,11 @@ while true; do
     esac
 done
 
+# The game, the window manager and everything else of the session see the
+# tests' own fonts alone, so that a title bar's and a line's height are those
+# the checks expect on any machine.
+export FONTCONFIG_FILE="$(cd "$(dirname "$0")/.." && pwd)/fonts.conf"
+
 work="$(mktemp -d)"
 xvfb=""
 wm=""
