@@ -161,11 +161,17 @@ QStringList DisabledTexts(const QWidget& widget) {
     return texts;
 }
 
-// The game's own colours go as low as 2.8:1 (the green headings on the
-// card's silver, the red bonus on the checkered column's lime); a desktop's
-// light text on the card's white and aqua cells or its dark buttons under
-// black captions stays below 2:1.
-constexpr double LeastContrast = 2.5;
+// Every text keeps 3:1 against what it stands on, whatever the desktop's
+// theme; a desktop's light text on the card's white and aqua cells or its dark
+// buttons under black captions stays below 2:1. The card's own colours fall
+// short in two pairs that no theme touches, the green headings on the card's
+// silver (2.8:1) and the red bonus Fivaros on the double column's lime (2.9:1).
+constexpr double LeastContrast = 3.0;
+
+bool CardsOwnPair(const QColor& pen, const QColor& ground) {
+    return (pen == look::clGreen && ground == look::clSilver) ||
+           (pen == look::clRed && ground == look::clLime);
+}
 
 // Paints every visible widget of the window alone through the recorder and
 // checks each text against what it stands on in the window's picture.
@@ -193,6 +199,8 @@ void ExpectReadable(QWidget& window) {
             if (!ground.isValid())
                 continue;
             ++seen;
+            if (CardsOwnPair(drawn.pen, ground))
+                continue;
             const double contrast = Contrast(drawn.pen, ground);
             EXPECT_GE(contrast, LeastContrast)
                 << widget->objectName().toStdString() << " (" << widget->metaObject()->className()
