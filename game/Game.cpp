@@ -72,7 +72,7 @@ Game::Game(DiceTable& dice, FaceGenerator& faces, MessageBoxes& boxes, ModalRunn
 }
 
 bool Game::Allows(Input input, Sender sender) const {
-    if (questions_.Open() || !PhaseAllows(phase_, input))
+    if (ending_ || questions_.Open() || !PhaseAllows(phase_, input))
         return false;
     const bool computersTurn = current_ >= 0 && players_.IsComputer(current_);
     if (IsMove(input))
@@ -404,6 +404,7 @@ void Game::EndTurn() {
         // The game is over whatever follows: no more rolls on its cards, and
         // no entry of it to take back. The panel shows the final totals.
         phase_ = Phase::Finishing;
+        highScoresPending_ = true;
         rolling_.Stop();
         scoring_.SetCanUndo(false);
         ShowCurrentPlayer();
@@ -423,6 +424,7 @@ void Game::FinishGame() {
     const TPlayerScores& leader = players_.Card(static_cast<int>(result.leader));
     {
         Questions::Scope open(questions_);
+        resultShown_ = true;
         if (result.tied.empty()) {
             host_.ShowWinner(QString::fromStdString(leader.Name), leader.TotalScore);
         } else {
@@ -431,14 +433,16 @@ void Game::FinishGame() {
                 names << QString::fromStdString(players_.Card(static_cast<int>(tied)).Name);
             host_.ShowTie(names, leader.TotalScore);
         }
+        resultShown_ = false;
     }
 
-    // The high-score table is the people's.
-    std::vector<PlayerFinal> finals;
-    for (int i = 0; i < players_.Count(); ++i)
-        if (!players_.IsComputer(i))
-            finals.push_back({players_.Card(i).Name, players_.Card(i).TotalScore});
-    const std::optional<QString> error = host_.RecordHighScores(finals);
+    std::optional<QString> error;
+    if (highScoresPending_)
+        error = RecordHighScores();
+    // Told to end while the result stood or the table was written: the
+    // program is on its way out, and nobody is left to answer.
+    if (ending_)
+        return;
     // Whatever follows, the finished game stays on the screen until another begins.
     if (error) {
         questions_.Error(*error);
@@ -451,6 +455,18 @@ void Game::FinishGame() {
         NewGame();
     else
         host_.Quit();
+}
+
+std::optional<QString> Game::RecordHighScores() {
+    // Cleared first: the write may wait for another copy's lock in an event
+    // loop, and an end of the program meanwhile must not record it again.
+    highScoresPending_ = false;
+    // The high-score table is the people's.
+    std::vector<PlayerFinal> finals;
+    for (int i = 0; i < players_.Count(); ++i)
+        if (!players_.IsComputer(i))
+            finals.push_back({players_.Card(i).Name, players_.Card(i).TotalScore});
+    return host_.RecordHighScores(finals);
 }
 
 GameResult Game::Result() const {
@@ -512,6 +528,12 @@ void Game::ClearScoringSuggestions() {
 }
 
 bool Game::RequestClose() {
+    // A player who closes the window on the result means to leave, and the
+    // game is over: its totals go to the table, and nothing more is asked.
+    if (resultShown_)
+        EndNow();
+    if (ending_)
+        return true;
     if (phase_ == Phase::Rolling) {
         closeAfterRoll_ = true;
         return false;
@@ -521,6 +543,20 @@ bool Game::RequestClose() {
     // The program ends with the window: no computer plays on behind it.
     phase_ = Phase::NoGame;
     return true;
+}
+
+void Game::RecordFinishedGameNow() {
+    // Nobody could answer a box about a refused write: the program may be
+    // ending, and the game shown goes on as it was.
+    if (highScoresPending_)
+        RecordHighScores();
+}
+
+void Game::EndNow() {
+    ending_ = true;
+    // No computer plays on while the program winds down.
+    phase_ = Phase::NoGame;
+    RecordFinishedGameNow();
 }
 
 } // namespace fivaro

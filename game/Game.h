@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "dice/Rolling.h"
@@ -102,8 +103,17 @@ public:
     void Exit();
 
     // The window is to close: true when it may now. A roll runs to its end
-    // first and the window closes then; while a box is open it stays.
+    // first and the window closes then; while a box is open it stays, but for
+    // the result of a finished game: closing that ends the program as EndNow.
     bool RequestClose();
+    // Whatever stands open, the people's totals of a finished game not yet
+    // in the high-score table are merged into it now, once; the game goes on
+    // as it was. A refused write is not shown.
+    void RecordFinishedGameNow();
+    // The program ends now, whatever stands open: the finished game's totals
+    // are recorded first, as above; from then on the game takes no input, and
+    // what is still running of a game's end asks nothing more.
+    void EndNow();
 
 signals:
     void RollButtonChanged(int roll, bool enabled);
@@ -143,6 +153,8 @@ private:
     void RestoreUndoSnapshot();
     void EndTurn();
     void FinishGame();
+    // Merges the people's final totals into the high-score table, once a game.
+    std::optional<QString> RecordHighScores();
     void ResetCards();
     // Who won or tied; meaningful once the last entry is made.
     GameResult Result() const;
@@ -161,6 +173,10 @@ private:
     // Until the file is read at the start, the menu offers the suggestions on.
     Options options_{.suggestions = true};
     bool closeAfterRoll_ = false;
+    // From the last entry until the high-score table has been given the totals.
+    bool highScoresPending_ = false;
+    bool resultShown_ = false;
+    bool ending_ = false;
 };
 
 } // namespace fivaro

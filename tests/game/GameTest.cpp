@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -320,6 +321,118 @@ TEST_F(GameTest, AGameWhoseHighScoresCannotBeWrittenStaysOnTheScreenUntilNewGame
     EXPECT_TRUE(GameGoingOn(game.CurrentPhase()));
     EXPECT_EQ(game.Players().Caption(0), "Cid");
 }
+
+// How the program comes to be told to end while the result of a finished
+// game stands.
+struct EndWhileResultCase {
+    const char* name;
+    // The window closed, rather than the program told to end.
+    bool byClose;
+    std::optional<QString> writeError;
+};
+
+void PrintTo(const EndWhileResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndWhileResult : public GameTest, public ::testing::WithParamInterface<EndWhileResultCase> {};
+
+// The totals reach the table while the result still stands, once; what is
+// left of the game's end asks nothing, not even about a refused write.
+TEST_P(EndWhileResult, RecordsTheGameAtOnceAndAsksNothingMore) {
+    const EndWhileResultCase& c = GetParam();
+    Start({"Ann", "Cid"});
+    host.recordError = c.writeError;
+    std::size_t recordedWhileOpen = 0;
+    bool mayClose = false;
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            for (int player = 0; player < 2; ++player) {
+                if (category == AllCategories.back() && column == AllColumns.back() && player == 1)
+                    host.whileOpen = [&] {
+                        if (c.byClose)
+                            mayClose = game.RequestClose();
+                        else
+                            game.EndNow();
+                        recordedWhileOpen = host.recorded.size();
+                    };
+                PlayTurn(category, column, {2, 2, 3, 3, 3});
+            }
+
+    ASSERT_EQ(host.results.size(), 1u) << "the result was never shown";
+    EXPECT_EQ(recordedWhileOpen, 1u);
+    EXPECT_EQ(mayClose, c.byClose);
+    ASSERT_EQ(host.recorded.size(), 1u);
+    ASSERT_EQ(host.recorded[0].size(), 2u);
+    EXPECT_EQ(host.recorded[0][0].Name, "Ann");
+    EXPECT_EQ(host.recorded[0][1].Total, 384);
+    EXPECT_EQ(scripted.Count(PlayAgain), 0);
+    if (c.writeError) {
+        EXPECT_EQ(scripted.Count(*c.writeError), 0);
+    }
+    EXPECT_EQ(host.quits, 0) << "whoever ends the program ends it";
+
+    // Nothing after that records the game again or begins another.
+    game.EndNow();
+    EXPECT_TRUE(game.RequestClose());
+    game.NewGame();
+    EXPECT_EQ(host.recorded.size(), 1u);
+    EXPECT_EQ(scripted.Count(SamePlayers), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndWhileResult,
+                         ::testing::Values(EndWhileResultCase{"Ended", false, std::nullopt},
+                                           EndWhileResultCase{"EndedWithTheWriteRefused", false,
+                                                              "Unable to write to FV.INI"},
+                                           EndWhileResultCase{"WindowClosed", true, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The session saved while the result stands, its end not yet certain: the
+// table has the game then, and the game goes on to its question as ever.
+TEST_F(GameTest, RecordingAFinishedGameForTheSessionLetsItGoOnWithoutRecordingAgain) {
+    Start({"Ann"});
+    scripted.standing[PlayAgain] = false;
+    std::size_t recordedWhileOpen = 0;
+    host.whileOpen = [&] {
+        game.RecordFinishedGameNow();
+        recordedWhileOpen = host.recorded.size();
+    };
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            PlayTurn(category, column);
+    ASSERT_EQ(host.results.size(), 1u) << "the result was never shown";
+    EXPECT_EQ(recordedWhileOpen, 1u);
+    EXPECT_EQ(host.recorded.size(), 1u);
+    EXPECT_EQ(scripted.Count(PlayAgain), 1);
+    EXPECT_EQ(host.quits, 1);
+}
+
+// Outside a finished game's result there is nothing to record: in the middle
+// of a game, or after a game recorded already.
+class EndWithNothingPending : public GameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndWithNothingPending, RecordsNothing) {
+    const bool gameRecorded = GetParam();
+    Start({"Ann"});
+    scripted.standing[PlayAgain] = false;
+    if (gameRecorded) {
+        for (Category category : AllCategories)
+            for (Column column : AllColumns)
+                PlayTurn(category, column);
+        ASSERT_EQ(host.recorded.size(), 1u);
+    } else {
+        PlayTurn(Category::Chance, Column::Single);
+    }
+    const std::size_t before = host.recorded.size();
+    game.EndNow();
+    EXPECT_EQ(host.recorded.size(), before);
+    EXPECT_FALSE(game.Allows(Input::Roll)) << "a game told to end takes no more input";
+    EXPECT_TRUE(game.RequestClose());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, EndWithNothingPending, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "AfterTheGameWasRecorded" : "DuringAGame";
+});
 
 TEST_F(GameTest, NewPlayersCancelledEndsTheProgram) {
     Start({"Ann"});
