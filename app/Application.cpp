@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "app/Dice.h"
 #include "app/ExecModalRunner.h"
 #include "app/QtMessageBoxes.h"
+#include "app/TerminationSignals.h"
 #include "app/Translations.h"
 #include "base/Look.h"
 #include "base/Placement.h"
@@ -51,6 +53,22 @@ struct DesktopGame {
     QtMessageBoxes boxes;
     ExecModalRunner dialogs;
     TfrmFivaro window{{boxes, dialogs, SettingsFile(SettingsFile::DefaultPath()), FaceGenerator()}};
+    // Made after the window and gone before it, so that a signal always finds it.
+    TerminationSignals terminations;
+
+    DesktopGame() {
+        // A shutdown or a logout ends the program where it stands, also over
+        // a dialog: exit() ends every event loop, the dialog's own too, and
+        // the game asks nothing more once it has been told to end.
+        QObject::connect(&terminations, &TerminationSignals::Received, &window, [this] {
+            window.EndNow();
+            QCoreApplication::exit(0);
+        });
+        // The session manager may still cancel its end, and ends the program
+        // itself when it goes on; the game's totals must be in the table first.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                         [this](QSessionManager&) { window.RecordFinishedGameNow(); });
+    }
 
     int Run() {
         window.show();

@@ -288,6 +288,14 @@ void TfrmFivaro::FormActivate() {
         game_->ChoosePlayers();
 }
 
+void TfrmFivaro::RecordFinishedGameNow() {
+    game_->RecordFinishedGameNow();
+}
+
+void TfrmFivaro::EndNow() {
+    game_->EndNow();
+}
+
 void TfrmFivaro::closeEvent(QCloseEvent* event) {
     if (!game_->RequestClose()) {
         event->ignore();

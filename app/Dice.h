@@ -50,6 +50,10 @@ public:
 
     // The start-up sequence: reads the options and asks for the players.
     void FormActivate();
+    // For the program's end from outside (a signal, the session): the totals
+    // of a finished game still showing its result reach the table first.
+    void RecordFinishedGameNow();
+    void EndNow();
 
     // What the dice and the roll are showing, for the view and for tests.
     int Rolls() const;

@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -276,6 +277,31 @@ TEST_F(EndOfGame, TheFirstGameInAFreshFileWritesTheWholeTableBeforeTheProgramEnd
             EXPECT_EQ(value("Date"), " --- ");
         }
     }
+}
+
+// The window manager's close while the result stands ends the program: the
+// table holds the game before the window goes, and nothing more is asked.
+TEST_F(EndOfGame, ClosingTheWindowOnTheResultWritesTheTableFirst) {
+    StartGameWith({"Ann", "Bob"});
+    bool hiddenWhileResult = false;
+    QStringList tableWhileResult;
+    ASSERT_NO_FATAL_FAILURE(PlayGame({90, 120}, [&] {
+        dialogs.Then([&](QDialog&) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window->windowHandle(), &close);
+            hiddenWhileResult = window->isHidden();
+            tableWhileResult = Top10Keys(SettingsText());
+        });
+    }));
+
+    EXPECT_TRUE(hiddenWhileResult);
+    EXPECT_EQ(tableWhileResult.size(), 30);
+    const SettingsFile settings(SettingsPath());
+    EXPECT_EQ(StoredText(settings, "Top10", "Name1", "(missing)"), "Bob");
+    EXPECT_EQ(StoredText(settings, "Top10", "Score2", "(missing)"), "90");
+    EXPECT_EQ(boxes.Count(PlayAgainText), 0);
+    EXPECT_TRUE(window->isHidden());
+    ExpectEverythingScriptedWasUsed();
 }
 
 TEST_F(EndOfGame, PlayingAgainWithTheSamePlayersStartsOnEmptyCardsWithTheFirstPlayer) {
