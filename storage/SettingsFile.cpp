@@ -336,9 +336,14 @@ SettingsFile::WriteOptions(const std::vector<std::pair<QString, std::int16_t>>& 
 }
 
 void PauseInEventLoop(std::chrono::milliseconds pause) {
+    const QDeadlineTimer deadline(pause);
     QEventLoop loop;
     QTimer::singleShot(pause, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Once the program has been told to end, every new loop returns at once;
+    // the pause then sleeps out its time rather than let the lock be tried
+    // in a busy loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(deadline.remainingTime()));
 }
 
 } // namespace fivaro
