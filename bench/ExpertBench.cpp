@@ -188,7 +188,7 @@ ContenderRun PlayAlone(const Contender& who, const Settings& settings) {
         FaceGenerator faces(settings.firstSeed + static_cast<std::uint32_t>(g));
         TPlayerScores card = NewPlayerCard("");
         for (int turn = 0; turn < CellsPerCard; ++turn)
-            PlayTurn([&](auto&&... turn) { return player.Decide(turn...); }, card, faces);
+            PlayTurn([&](auto&&... state) { return player.Decide(state...); }, card, faces);
         run.games[game] = Outcome(card);
     });
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -354,9 +354,9 @@ void PrintHeadToHead(const Settings& settings) {
                 TPlayerScores firstCard = NewPlayerCard("");
                 TPlayerScores secondCard = NewPlayerCard("");
                 for (int turn = 0; turn < CellsPerCard; ++turn) {
-                    PlayTurn([&](auto&&... turn) { return first.Decide(turn...); }, firstCard,
+                    PlayTurn([&](auto&&... state) { return first.Decide(state...); }, firstCard,
                              faces);
-                    PlayTurn([&](auto&&... turn) { return second.Decide(turn...); }, secondCard,
+                    PlayTurn([&](auto&&... state) { return second.Decide(state...); }, secondCard,
                              faces);
                 }
                 const int lead = Outcome(firstCard).grandTotal - Outcome(secondCard).grandTotal;
