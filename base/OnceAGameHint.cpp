@@ -1,5 +1,7 @@
 #include "base/OnceAGameHint.h"
 
+#include <QFocusEvent>
+
 namespace fivaro {
 
 // Never destroyed: controls may ask for their hint until the program ends,
@@ -14,10 +16,18 @@ OnceAGameHint& OnceAGameHint::DieHint() {
     return *hint;
 }
 
-void OnceAGameHint::Heard() {
-    if (heard_)
+void OnceAGameHint::FocusTaken(const QWidget& control, const QFocusEvent& event) {
+    if (heard_) {
+        if (holder_ && holder_ != &control) {
+            holder_ = nullptr;
+            emit Changed();
+        }
+        return;
+    }
+    if (event.reason() == Qt::ActiveWindowFocusReason || control.accessibleDescription().isEmpty())
         return;
     heard_ = true;
+    holder_ = &control;
     emit Changed();
 }
 
@@ -26,6 +36,7 @@ void OnceAGameHint::GiveAllAgain() {
         if (!hint->heard_)
             continue;
         hint->heard_ = false;
+        hint->holder_ = nullptr;
         emit hint->Changed();
     }
 }

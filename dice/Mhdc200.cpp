@@ -186,7 +186,7 @@ void TMhDice::UpdateAccessibleName() {
 }
 
 void TMhDice::UpdateHint() {
-    const QString hint = OnceAGameHint::DieHint().Given(hasFocus())
+    const QString hint = OnceAGameHint::DieHint().Given(*this)
                              ? tr("Click or press Space to mark this die")
                              : QString();
     if (accessibleDescription() != hint)
@@ -196,13 +196,7 @@ void TMhDice::UpdateHint() {
 // The die that takes the focus with the hint gives it; no other die does.
 void TMhDice::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (!accessibleDescription().isEmpty())
-        OnceAGameHint::DieHint().Heard();
-}
-
-void TMhDice::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    UpdateHint();
+    OnceAGameHint::DieHint().FocusTaken(*this, *event);
 }
 
 namespace {

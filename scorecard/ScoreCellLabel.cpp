@@ -146,7 +146,7 @@ void ScoreCellLabel::UpdateAccessibleName() {
 
 // Only an open cell says how to score in it, and only once a game.
 void ScoreCellLabel::UpdateHint() {
-    const QString hint = text().isEmpty() && OnceAGameHint::CellHint().Given(hasFocus())
+    const QString hint = text().isEmpty() && OnceAGameHint::CellHint().Given(*this)
                              ? tr("Double-click, or press Enter or Space, to score the dice here")
                              : QString();
     if (accessibleDescription() != hint)
@@ -174,15 +174,13 @@ void ScoreCellLabel::keyPressEvent(QKeyEvent* event) {
 void ScoreCellLabel::focusInEvent(QFocusEvent* event) {
     QLabel::focusInEvent(event);
     // The cell that takes the focus with the hint gives it; no other cell does.
-    if (!accessibleDescription().isEmpty())
-        OnceAGameHint::CellHint().Heard();
+    OnceAGameHint::CellHint().FocusTaken(*this, *event);
     emit FocusTaken(this);
     update();
 }
 
 void ScoreCellLabel::focusOutEvent(QFocusEvent* event) {
     QLabel::focusOutEvent(event);
-    UpdateHint();
     update();
 }
 

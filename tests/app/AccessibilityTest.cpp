@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/OnceAGameHint.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "tests/support/MainWindowFixture.h"
@@ -270,8 +269,6 @@ TEST_F(Accessibility, HiddenDiceAndFilledCellsSayWhatTheyAre) {
         expectNotRolled();
     }
     SelectTab(0);
-    // Whether a hint has been heard in this game is another matter, below.
-    OnceAGameHint::GiveAllAgain();
     EXPECT_EQ(Spoken(Cell("Chance1"), QAccessible::Description), "");
     EXPECT_EQ(Spoken(Cell("Chance2"), QAccessible::Description), howToScore);
 }
@@ -452,26 +449,19 @@ TEST_F(Accessibility, EveryCellAndTotalHasANameOfItsOwn) {
 }
 
 TEST_F(Accessibility, ControlsSayWhatTheyDo) {
-    using Descriptions = std::vector<std::pair<QString, std::string>>;
-    const auto expect = [&](const Descriptions& descriptions) {
-        for (const auto& [name, description] : descriptions) {
-            SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(Spoken(Find<QWidget>(name), QAccessible::Description), description);
-        }
-    };
     StartGameWith({"Ann"});
-    // The cells before the window's first activation gives one of them the
-    // focus, and so the hint; the dice once they are rolled.
-    expect({
-        {"Ones1", "Double-click, or press Enter or Space, to score the dice here"},
-        {"Chance3", "Double-click, or press Enter or Space, to score the dice here"},
-    });
     Roll();
-    expect({
+    const std::pair<QString, std::string> descriptions[] = {
         {"RollBtn", "Rolls the dice; the third roll is the last of a turn"},
         {"MhDice1", "Click or press Space to mark this die"},
         {"MhDice5", "Click or press Space to mark this die"},
-    });
+        {"Ones1", "Double-click, or press Enter or Space, to score the dice here"},
+        {"Chance3", "Double-click, or press Enter or Space, to score the dice here"},
+    };
+    for (const auto& [name, description] : descriptions) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(Spoken(Find<QWidget>(name), QAccessible::Description), description);
+    }
     EXPECT_EQ(Accessible(Die(1)).role(), QAccessible::CheckBox);
     EXPECT_TRUE(Accessible(Die(1)).state().focusable);
 }
@@ -494,9 +484,6 @@ TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
     StartGameWith({"Ann"});
     Roll();
     FocusWindow();
-    // The window's activation may have given the card's first cell the
-    // focus, and so the hint; the game is taken as beginning here.
-    OnceAGameHint::GiveAllAgain();
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
         QWidget& first = kind.control(0);
@@ -504,6 +491,10 @@ TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
         first.setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(first.hasFocus());
         EXPECT_EQ(hint(first), kind.hint) << "the first reached";
+        // As the card gives the focus back to a cell while it is reached.
+        RollButton().setFocus();
+        first.setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(hint(first), kind.hint) << "the first taken back";
         next.setFocus(Qt::TabFocusReason);
         EXPECT_EQ(hint(next), "") << "the next reached";
         EXPECT_EQ(hint(first), "") << "the first left";
