@@ -72,14 +72,19 @@ TEXTS = {
 }
 
 
-def play(orca, language):
-    texts = TEXTS[language[:2]]
+def begin_with_ann(orca, texts):
+    """Enters Ann, the one player, in the New Game dialog and starts the game."""
     orca.wait_said(0, texts["name box"], "the focus in the name box")
     mark = orca.mark()
     orca.type_into_box("Ann")
     keys("Return")
     orca.wait_said(mark, texts["added"])
     orca.press_and_hear([texts["start"]], texts["current"])
+
+
+def play(orca, language):
+    texts = TEXTS[language[:2]]
+    begin_with_ann(orca, texts)
 
     mark = orca.mark()
     orca.choose(*texts["high scores"])

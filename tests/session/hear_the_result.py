@@ -3,19 +3,15 @@ checked by what Orca says as it opens: its lines once, in the order they
 read from the top. The dice are rolled and the cells filled through the
 accessibility bus, for speed; Orca hears all of it as it would from a player."""
 
-import re
-
 import pyatspi
 
-from orca import check, keys, main
+from hear_the_dialogs import TEXTS as DIALOG_TEXTS, begin_with_ann
+from orca import check, main
 
 SETTINGS = "[Options]\nQuickRoll=1\n"
 
 TEXTS = {
     "en": {
-        "name box": r"Player Name: \S+\.",
-        "added": r"\S+ Ann is player 1\.?",
-        "current": r"\S+ Current player: Ann\.?",
         "roll": "Roll #1",
         "dice": r"\S+ Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\.?",
         "empty": ", empty",
@@ -23,9 +19,6 @@ TEXTS = {
         "result": r"We have a winner! Ann had a score of ([0-9]+)! \S+\.?",
     },
     "de": {
-        "name box": r"Spielername: \S+\.",
-        "added": r"\S+ Ann ist Spieler 1\.?",
-        "current": r"\S+ Am Zug: Ann\.?",
         "roll": "Wurf 1",
         "dice": r"\S+ Würfel: [1-6], [1-6], [1-6], [1-6], [1-6]\.?",
         "empty": ", leer",
@@ -57,12 +50,7 @@ def act(accessible, name):
 
 def play(orca, language):
     texts = TEXTS[language[:2]]
-    orca.wait_said(0, texts["name box"], "the focus in the name box")
-    mark = orca.mark()
-    orca.type_into_box("Ann")
-    keys("Return")
-    orca.wait_said(mark, texts["added"])
-    orca.press_and_hear(["alt+s"], texts["current"])
+    begin_with_ann(orca, DIALOG_TEXTS[language[:2]])
     game = orca.wait_for(the_game, "the game on the accessibility bus")
 
     for turn in range(TURNS):
