@@ -101,10 +101,10 @@ QLabel* LayOutResult(QDialog& dialog, const ResultLines& lines, const QSize& siz
             lines.scoreLine);
     const QString score = QString::number(lines.score) + "!";
     AddLine(*layout, "lblScore", 34, look::TimesNewRoman(29), look::clRed, score);
-    // A screen reader announces the result as the dialog opens, by the
-    // dialog's name and then every label of three words or more that the name
-    // does not hold, in place of its description: the name is the lines as
-    // they read from the top, so that they are heard once and in order.
+    // A screen reader announces a dialog as it opens by its name, then by
+    // every label of three words or more that the name does not hold (its
+    // description only where there is no such label): the name is the lines
+    // as they read from the top, so that they are heard once and in order.
     SetSpokenName(dialog,
                   QStringList{lines.heading, lines.names, lines.scoreLine, score}.join(' '));
 
