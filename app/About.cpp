@@ -54,11 +54,10 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     ok->setGeometry(10, 219, 107, 26);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // A screen reader reads a box by its focused button: the title and the
-    // version are told with it, and as the box's own description.
-    const QString told = tr("%1 %2").arg(title->text(), version->text());
-    setAccessibleDescription(told);
-    ok->setAccessibleDescription(told);
+    // A screen reader reads the box as it opens with its description, then
+    // its focused button: the title and the version are told once, with the
+    // box.
+    setAccessibleDescription(tr("%1 %2").arg(title->text(), version->text()));
 
     OpenAtOffsetFromParent(*this, {136, 63});
 }

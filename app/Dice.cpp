@@ -20,6 +20,7 @@
 #include "base/Bidi.h"
 #include "base/Labels.h"
 #include "base/Look.h"
+#include "base/OnceAGameHint.h"
 #include "base/Placement.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
@@ -191,6 +192,8 @@ void TfrmFivaro::ConnectGame() {
     // Every game and every turn begins at the Roll button, so that Space (or
     // Alt+R) plays turn after turn.
     connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });
+    // A screen reader tells how to use a die and a cell once in every game.
+    connect(game_.get(), &Game::GameStarted, this, &OnceAGameHint::GiveAllAgain);
     connect(game_.get(), &Game::GameStarted, this, [this] {
         RollBtn->setFocus();
         emit GameStarted();

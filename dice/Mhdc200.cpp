@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/Look.h"
+#include "base/OnceAGameHint.h"
 #include "base/PictureCache.h"
 #include "base/Spoken.h"
 
@@ -101,7 +102,8 @@ TMhDice::TMhDice(QWidget* parent) : QWidget(parent) {
     InstallAccessibleInterface<TMhDice, DieAccessible>();
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(tr("Click or press Space to mark this die"));
+    connect(&OnceAGameHint::DieHint(), &OnceAGameHint::Changed, this, &TMhDice::UpdateHint);
+    UpdateHint();
     UpdateAccessibleName();
     // Hiding explicitly, not just being created hidden, keeps the die hidden
     // when its parent is shown: the table shows no dice before the first roll.
@@ -181,6 +183,20 @@ void TMhDice::UpdateAccessibleName() {
                              ? tr("%1, showing %2").arg(die).arg(value_)
                              : tr("%1, blank").arg(die);
     SetSpokenName(*this, Selected() ? tr("%1, selected").arg(face) : face);
+}
+
+void TMhDice::UpdateHint() {
+    const QString hint = OnceAGameHint::DieHint().Given(*this)
+                             ? tr("Click or press Space to mark this die")
+                             : QString();
+    if (accessibleDescription() != hint)
+        setAccessibleDescription(hint);
+}
+
+// The die that takes the focus with the hint gives it; no other die does.
+void TMhDice::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    OnceAGameHint::DieHint().FocusTaken(*this, *event);
 }
 
 namespace {

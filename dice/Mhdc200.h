@@ -79,11 +79,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void DrawDie(QPainter& painter) const;
     void setColor(QColor& member, const QColor& color);
     void UpdateAccessibleName();
+    // How to mark a die, once a game: see OnceAGameHint.
+    void UpdateHint();
 
     int number_ = 0;
     std::int16_t value_ = 1;

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "base/Look.h"
+#include "base/Spoken.h"
 #include "options/Options.h"
 
 namespace fivaro {
@@ -55,6 +56,19 @@ TfrmOpponents::TfrmOpponents(int opponents, Strength strength, QWidget* parent)
     form->addRow(explanation);
     form->addRow(tr("&Number of computer players:"), count_);
     form->addRow(tr("&Strength:"), strength_);
+    // A screen reader reads a list by its label alone: it finds no value in a
+    // closed one. The label carries the strength chosen, and each strength the
+    // player moves to is told as it is chosen.
+    auto* strengthLabel = qobject_cast<QLabel*>(form->labelForField(strength_));
+    const auto tellStrength = [this, strengthLabel] {
+        SetSpokenName(*strengthLabel, tr("Strength: %1").arg(strength_->currentText()));
+    };
+    tellStrength();
+    connect(strength_, &QComboBox::currentIndexChanged, this, [this, tellStrength] {
+        tellStrength();
+        if (strength_->hasFocus())
+            Announce(*this, strength_->currentText());
+    });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("Buttons");

@@ -15,6 +15,7 @@
 #include "base/Labels.h"
 #include "base/Look.h"
 #include "base/Placement.h"
+#include "base/Spoken.h"
 
 namespace fivaro {
 namespace {
@@ -98,8 +99,14 @@ QLabel* LayOutResult(QDialog& dialog, const ResultLines& lines, const QSize& siz
     names->setAccessibleName(lines.names);
     AddLine(*layout, lines.scoreLineName, 20, look::Arial(16, Style::Italic), look::clBlack,
             lines.scoreLine);
-    AddLine(*layout, "lblScore", 34, look::TimesNewRoman(29), look::clRed,
-            QString::number(lines.score) + "!");
+    const QString score = QString::number(lines.score) + "!";
+    AddLine(*layout, "lblScore", 34, look::TimesNewRoman(29), look::clRed, score);
+    // A screen reader announces a dialog as it opens by its name, then by
+    // every label of three words or more that the name does not hold (its
+    // description only where there is no such label): the name is the lines
+    // as they read from the top, so that they are heard once and in order.
+    SetSpokenName(dialog,
+                  QStringList{lines.heading, lines.names, lines.scoreLine, score}.join(' '));
 
     auto* ok = new QPushButton(dialog.style()->standardIcon(QStyle::SP_DialogOkButton),
                                QCoreApplication::translate("fivaro::ResultLayout", "OK"));

@@ -90,11 +90,6 @@ QFont TfrmTie::NamesFont() {
 void TfrmTie::LayOut(const QString& shownNames, const QString& names, std::int16_t score) {
     setObjectName("frmTie");
     setWindowTitle(tr("Game Over"));
-    // A screen reader announces the result as the dialog opens.
-    setAccessibleName(tr("Game over: %1 tied with %2").arg(names, QString::number(score)));
-    setAccessibleDescription(
-        tr("We have a tie! %1 each had a score of %2.").arg(names, QString::number(score)));
-
     LayOutResult(*this,
                  {"Label1", tr("We have a tie!"), shownNames, names, NamesFont(), NamesHeight,
                   "Label2", tr("each had a score of"), score, 6, 4},

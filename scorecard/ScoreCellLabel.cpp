@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/OnceAGameHint.h"
 #include "base/Spoken.h"
 #include "scorecard/CardWords.h"
 
@@ -98,6 +99,7 @@ ScoreCellLabel::ScoreCellLabel(Category category, Column column, QWidget* parent
     // The card decides which one cell the Tab key reaches; a click never
     // focuses a cell, so a mouse player sees no frame.
     setFocusPolicy(Qt::NoFocus);
+    connect(&OnceAGameHint::CellHint(), &OnceAGameHint::Changed, this, &ScoreCellLabel::UpdateHint);
     UpdateAccessibleName();
 }
 
@@ -125,8 +127,7 @@ void ScoreCellLabel::changeEvent(QEvent* event) {
 }
 
 // Spoken as "Aces, double column, empty", "Aces, double column, empty,
-// suggested" or "Fives, triple column, 25, bonus Fivaro". Only an open cell
-// says how to score in it.
+// suggested" or "Fives, triple column, 25, bonus Fivaro".
 void ScoreCellLabel::UpdateAccessibleName() {
     const QString category = CategoryName(category_);
     const QString column = ColumnWord(column_);
@@ -140,11 +141,16 @@ void ScoreCellLabel::UpdateAccessibleName() {
     else
         name = tr("%1, %2 column, empty").arg(category, column);
     SetSpokenName(*this, name);
-    const QString description =
-        text().isEmpty() ? tr("Double-click, or press Enter or Space, to score the dice here")
-                         : QString();
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
+    UpdateHint();
+}
+
+// Only an open cell says how to score in it, and only once a game.
+void ScoreCellLabel::UpdateHint() {
+    const QString hint = text().isEmpty() && OnceAGameHint::CellHint().Given(*this)
+                             ? tr("Double-click, or press Enter or Space, to score the dice here")
+                             : QString();
+    if (accessibleDescription() != hint)
+        setAccessibleDescription(hint);
 }
 
 void ScoreCellLabel::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -167,6 +173,8 @@ void ScoreCellLabel::keyPressEvent(QKeyEvent* event) {
 
 void ScoreCellLabel::focusInEvent(QFocusEvent* event) {
     QLabel::focusInEvent(event);
+    // The cell that takes the focus with the hint gives it; no other cell does.
+    OnceAGameHint::CellHint().FocusTaken(*this, *event);
     emit FocusTaken(this);
     update();
 }

@@ -51,6 +51,7 @@ protected:
 
 private:
     void UpdateAccessibleName();
+    void UpdateHint();
 
     Category category_;
     Column column_;

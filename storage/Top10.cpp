@@ -1,5 +1,6 @@
 #include "storage/Top10.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -28,6 +29,36 @@ constexpr int PanelHeight = 41;
 constexpr std::array<int, HighScoreRows> RowTops{32, 48, 64, 80, 96, 111, 127, 143, 159, 175};
 constexpr int RowHeight = 16;
 
+constexpr char ReadWithItsRowProperty[] = "fivaroReadWithItsRow";
+
+// A cell of the table is read with its row, which a screen reader reaches as
+// one list item. It does not come upon the cell itself: it would read a
+// date, or a name of three words, as loose text of the dialog as it opens.
+class CellAccessible : public QAccessibleWidget {
+public:
+    explicit CellAccessible(QWidget* cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* CellFactory(const QString&, QObject* object) {
+    if (!object->isWidgetType() || !object->property(ReadWithItsRowProperty).isValid())
+        return nullptr;
+    return new CellAccessible(static_cast<QWidget*>(object));
+}
+
+// Marked before it has a text: Qt makes a label's interface for good when
+// it tells screen readers of the label's first text.
+QLabel* ReadWithItsRow(QLabel* cell, const QString& text = {}) {
+    cell->setProperty(ReadWithItsRowProperty, true);
+    cell->setText(text);
+    return cell;
+}
+
 // A cell of the table: the texts come from the settings file, which anyone can
 // edit, so they are never read as markup and never resize the row.
 QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int top,
@@ -35,7 +66,7 @@ QLabel* AddCell(QWidget* parent, const QString& name, int left, int width, int t
     QLabel* label = PlacedLabel(parent, name, QRect(left, top, width, RowHeight), look::Arial(13),
                                 {}, align | Qt::AlignVCenter);
     SetTextColor(*label, look::clBlack);
-    return label;
+    return ReadWithItsRow(label);
 }
 
 // A name too long for its cell keeps its start, in whichever direction it
@@ -63,7 +94,7 @@ QLabel* AddNameCell(QWidget* parent, const QString& name, int top) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(*label, look::clBlack);
-    return label;
+    return ReadWithItsRow(label);
 }
 
 QFrame* AddPanel(QWidget* parent, const QRect& geometry, int bevel) {
@@ -124,6 +155,8 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     setFixedSize(ClientWidth, ClientHeight);
     OpenAtOffsetFromParent(*this, {158, 33});
     setFont(look::SystemFont());
+    // Installed with every dialog, as InstallAccessibleInterface says why.
+    QAccessible::installFactory(CellFactory);
 
     QFrame* Panel1 = AddPanel(this, QRect(0, 0, ClientWidth, PanelHeight), 2);
     Panel1->setObjectName("Panel1");
@@ -152,8 +185,9 @@ TfrmTop10::TfrmTop10(SettingsFile& settings, MessageBoxes& boxes, QWidget* paren
     for (int row = 0; row < HighScoreRows; ++row) {
         const int top = RowTops[static_cast<std::size_t>(row)];
         const QString number = QString::number(row + 1);
-        PlacedLabel(table, {}, QRect(14, top, 35, RowHeight), look::SystemFont(), number,
-                    Qt::AlignHCenter | Qt::AlignVCenter);
+        ReadWithItsRow(PlacedLabel(table, {}, QRect(14, top, 35, RowHeight), look::SystemFont(), {},
+                                   Qt::AlignHCenter | Qt::AlignVCenter),
+                       number);
         const auto i = static_cast<std::size_t>(row);
         Player[i] = AddNameCell(table, "Player" + number, top);
         Score[i] = AddCell(table, "Score" + number, 158, 63, top, Qt::AlignHCenter);

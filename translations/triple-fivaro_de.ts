@@ -629,20 +629,16 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>&amp;Strength:</source>
         <translation>&amp;Spielstärke:</translation>
     </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Spielstärke: %1</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::TfrmTie</name>
     <message>
         <source>Game Over</source>
         <translation>Spielende</translation>
-    </message>
-    <message>
-        <source>Game over: %1 tied with %2</source>
-        <translation>Spielende: %1 gleichauf mit %2</translation>
-    </message>
-    <message>
-        <source>We have a tie! %1 each had a score of %2.</source>
-        <translation>Unentschieden! %1 hatten je %2 Punkte.</translation>
     </message>
     <message>
         <source>We have a tie!</source>
@@ -701,14 +697,6 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Game Over</source>
         <translation>Spielende</translation>
-    </message>
-    <message>
-        <source>Game over: %1 won with %2</source>
-        <translation>Spielende: %1 gewinnt mit %2</translation>
-    </message>
-    <message>
-        <source>We have a winner! %1 had a score of %2.</source>
-        <translation>Wir haben einen Sieger! %1 hatte %2 Punkte.</translation>
     </message>
     <message>
         <source>We have a winner!</source>

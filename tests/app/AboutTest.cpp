@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -58,4 +59,19 @@ TEST(TfrmAbout, OkClosesTheBox) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);
     EXPECT_FALSE(about.isVisible());
+}
+
+// A screen reader reads the box as it opens, with its description, and then
+// the focused button: the title and the version are told with the box alone.
+TEST(TfrmAbout, TellsTheVersionOnce) {
+    TfrmAbout about(nullptr);
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    EXPECT_EQ(description(&about), "Triple Fivaro! Version 2.1");
+    auto* ok = about.findChild<QPushButton*>("BitBtn1");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(description(ok), "");
 }

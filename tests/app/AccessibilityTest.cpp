@@ -466,6 +466,50 @@ TEST_F(Accessibility, ControlsSayWhatTheyDo) {
     EXPECT_TRUE(Accessible(Die(1)).state().focusable);
 }
 
+// A player hears how to use a die, and a cell, the first time one has the
+// focus in a game, and not on every die and cell after it.
+TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
+    const std::string howToScore = "Double-click, or press Enter or Space, to score the dice here";
+    const std::string howToMark = "Click or press Space to mark this die";
+    const auto hint = [&](QWidget& control) { return Spoken(control, QAccessible::Description); };
+    struct Kind {
+        const char* what;
+        std::function<QWidget&(int)> control;
+        const std::string& hint;
+    };
+    const Kind kinds[] = {
+        {"cells", [&](int i) -> QWidget& { return Cell(i == 0 ? "Twos1" : "Fours2"); }, howToScore},
+        {"dice", [&](int i) -> QWidget& { return Die(i == 0 ? 2 : 4); }, howToMark},
+    };
+    StartGameWith({"Ann"});
+    Roll();
+    FocusWindow();
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        QWidget& first = kind.control(0);
+        QWidget& next = kind.control(1);
+        first.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(first.hasFocus());
+        EXPECT_EQ(hint(first), kind.hint) << "the first reached";
+        // As the card gives the focus back to a cell while it is reached.
+        RollButton().setFocus();
+        first.setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(hint(first), kind.hint) << "the first taken back";
+        next.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(hint(next), "") << "the next reached";
+        EXPECT_EQ(hint(first), "") << "the first left";
+        first.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(hint(first), "") << "the first reached again";
+        RollButton().setFocus();
+    }
+
+    boxes.Clear();
+    boxes.Answer(true); // the same players
+    Trigger("NewGame1");
+    for (const Kind& kind : kinds)
+        EXPECT_EQ(hint(kind.control(1)), kind.hint) << kind.what << " in the next game";
+}
+
 TEST_F(Accessibility, TheRollButtonReadsAsUnavailableAfterTheLastRollOfATurn) {
     StartGameWith({"Ann"});
     const auto unavailable = [&] { return bool(Accessible(RollButton()).state().disabled); };
@@ -503,33 +547,41 @@ TEST_F(Accessibility, TabVisitsTheRollButtonThenTheDiceInOrderAndSpaceMarksTheFo
     EXPECT_FALSE(Selected(5));
 }
 
-TEST(ResultDialogAccessibility, AnnouncesTheResultWithEveryNameInFull) {
+// A screen reader reads a dialog as it opens by its name, then by every label
+// of three words or more that the name does not hold, or else by its
+// description: the name holds every line in order, so each is heard once.
+TEST(ResultDialogAccessibility, AnnouncesTheResultOnceInOrderWithEveryNameInFull) {
     const QString longName(60, QChar('W'));
     struct Case {
         const char* what;
         std::function<std::unique_ptr<QDialog>()> make;
-        std::string name, description, names;
+        std::string name, names;
     };
     const Case cases[] = {
         {"winner", [] { return std::make_unique<TfrmWinner>("Bob", 120, nullptr); },
-         "Game over: Bob won with 120", "We have a winner! Bob had a score of 120.", "Bob"},
+         "We have a winner! Bob had a score of 120!", "Bob"},
         {"tie", [] { return std::make_unique<TfrmTie>("Ann and Cid", 200, nullptr); },
-         "Game over: Ann and Cid tied with 200",
-         "We have a tie! Ann and Cid each had a score of 200.", "Ann and Cid"},
+         "We have a tie! Ann and Cid each had a score of 200!", "Ann and Cid"},
         {"winner with a name wider than the dialog",
          [&] { return std::make_unique<TfrmWinner>(longName, 80, nullptr); },
-         "Game over: " + longName.toStdString() + " won with 80",
-         "We have a winner! " + longName.toStdString() + " had a score of 80.",
+         "We have a winner! " + longName.toStdString() + " had a score of 80!",
          longName.toStdString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::unique_ptr<QDialog> dialog = c.make();
-        EXPECT_EQ(Spoken(*dialog), c.name);
-        EXPECT_EQ(Spoken(*dialog, QAccessible::Description), c.description);
+        const std::string name = Spoken(*dialog);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(Spoken(*dialog, QAccessible::Description), "");
         auto* names = dialog->findChild<QLabel*>("lblWinner");
         ASSERT_NE(names, nullptr);
         EXPECT_EQ(Spoken(*names), c.names);
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            const QString read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                                     ->text(QAccessible::Name);
+            EXPECT_NE(name.find(read.toStdString()), std::string::npos)
+                << "a label read apart from the name: " << read.toStdString();
+        }
     }
 }
 

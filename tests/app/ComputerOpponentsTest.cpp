@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QSpinBox>
@@ -6,6 +7,7 @@
 
 #include "game/ComputerTurns.h"
 #include "game/Game.h"
+#include "game/Opponents.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -91,4 +93,22 @@ TEST_F(ComputerOpponents, WithSevenOpponentsOnePersonFillsTheLastSeat) {
     EXPECT_EQ(Tabs().count(), 8);
     EXPECT_EQ(Tabs().tabText(0), "Ann");
     EXPECT_EQ(Tabs().tabText(7), "Computer 7");
+}
+
+// A screen reader finds no value in a closed list and reads it by its label:
+// the label carries the strength, also after another is chosen.
+TEST(ComputerOpponentsDialog, TheStrengthsLabelSaysTheStrengthChosen) {
+    TfrmOpponents dialog(1, Strength::Medium, nullptr);
+    auto* strength = dialog.findChild<QComboBox*>("OpponentStrength");
+    ASSERT_NE(strength, nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strength);
+    ASSERT_NE(list, nullptr);
+    const auto label = [&] {
+        const auto labels = list->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels.front().first->text(QAccessible::Name).toStdString()
+                                  : "labels: " + std::to_string(labels.size());
+    };
+    EXPECT_EQ(label(), "Strength: Medium");
+    strength->setCurrentIndex(2);
+    EXPECT_EQ(label(), "Strength: Expert");
 }

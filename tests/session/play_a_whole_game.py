@@ -95,9 +95,9 @@ def play(reader):
     # The high-score table holds the game just played.
     keys("alt+f", "h")
     scores = reader.window_named("High Scores!")
-    check(reader.find(name="Ann", root=scores) is not None, "Ann is not in the high scores")
-    check(reader.find(name=str(total), root=scores) is not None,
-          f"the total {total} is not in the high scores")
+    # A screen reader finds each row as one item, with its cells in its name.
+    row = reader.find(role="list item", prefix=f"Rank 1: Ann, score {total}, ", root=scores)
+    check(row is not None, f"Ann's total {total} is not first in the high scores")
     reader.press(reader.find(role="push button", name="OK", root=scores))
 
     # The second game is under way: a roll and an entry, then Exit by its key.

@@ -15,8 +15,8 @@
 #include "tests/support/StoredSettings.h"
 
 using namespace fivaro;
-using fivaro::testing::StoredOption;
 using fivaro::testing::ScriptedMessageBoxes;
+using fivaro::testing::StoredOption;
 
 namespace {
 
@@ -192,4 +192,20 @@ TEST_F(Top10Test, EveryRowIsReachedFromTheKeyboardAndReadWithRankNameScoreAndDat
         EXPECT_EQ(row->role(), QAccessible::ListItem);
         EXPECT_EQ(row->text(QAccessible::Name).toStdString(), step.heard);
     }
+}
+
+// The rows are read as list items; a screen reader that came upon their cells
+// as well would read them as loose text of the dialog as it opens, a date
+// first of all.
+TEST_F(Top10Test, TheCellsAreReadWithTheirRowsAlone) {
+    WriteFile(StoredFile);
+    SettingsFile settings(Path());
+    TfrmTop10 dialog(settings, boxes, nullptr);
+    dialog.show();
+    QStringList loose;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!QAccessible::queryAccessibleInterface(label)->state().invisible)
+            loose << label->text();
+    }
+    EXPECT_EQ(loose, (QStringList{"Fivaro Hall Of Fame", "Player", "Score", "Date"}));
 }
