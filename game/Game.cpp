@@ -492,6 +492,10 @@ void Game::NewGame() {
     if (!Allows(Input::NewGame))
         return;
     ResetCards();
+    // The game given up keeps nothing on the table: its dice would otherwise
+    // stay marked into the new game's first turn.
+    rolling_.HideDice();
+    rolling_.DeselectAllDice();
     const bool samePlayers = questions_.Confirm(tr("Do you want to play with the same players?"));
     rolling_.SetRollCount(0);
     playerEntryPending_ = !samePlayers;

@@ -3,9 +3,9 @@
 namespace fivaro {
 
 bool DieRolls(bool selected, bool rollSelected, int rollCount) {
-    if (selected)
-        return rollSelected;
-    return !rollSelected || rollCount == 0;
+    if (rollCount == 0)
+        return true;
+    return selected == rollSelected;
 }
 
 RollRefusal CheckRoll(bool rollSelected, int rollCount, int selectedDice) {

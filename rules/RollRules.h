@@ -9,8 +9,9 @@ inline constexpr int QuickRollPasses = 1;
 
 // Whether a die gets a new face in a pass of a roll. Decided afresh for every
 // die and pass, so a die marked between passes changes what the rest roll.
-// On a turn's first roll every unmarked die rolls, whatever the mode, because
-// the faces left from the previous turn mean nothing.
+// On a turn's first roll every die rolls, marked or not and whatever the
+// mode, because the faces left from the previous turn mean nothing: a face
+// kept into a first roll would be a roll the player never made.
 bool DieRolls(bool selected, bool rollSelected, int rollCount);
 
 enum class RollRefusal {

@@ -90,6 +90,14 @@ protected:
 
     // Looks at every card by selecting its tab, the one on view last: selecting
     // the tab that is already selected would not show its card afresh.
+    // The dice of a game given up are gone from the table, none of them marked.
+    bool NoDieShownOrMarked() {
+        bool cleared = true;
+        for (int number = 1; number <= 5; ++number)
+            cleared = cleared && !Die(number).isVisible() && !Selected(number);
+        return cleared;
+    }
+
     // Every card of the game is empty, and the one on view shows it so. The
     // other tabs cannot be looked at while the game asks its question.
     bool EveryCardEmpty() {
@@ -128,7 +136,7 @@ protected:
     std::unique_ptr<ScopedEnv> dataHome, dataDirs;
 };
 
-TEST_F(Commands, NewGameMidTurnClearsEveryCardBeforeAskingAndLeavesTheDice) {
+TEST_F(Commands, NewGameMidTurnClearsEveryCardAndTheTableBeforeAsking) {
     struct Case {
         const char* what;
         bool samePlayers;
@@ -143,15 +151,16 @@ TEST_F(Commands, NewGameMidTurnClearsEveryCardBeforeAskingAndLeavesTheDice) {
         window.reset();
         CreateWatchedWindow();
         StartAndPlayIntoASecondTurn();
-        const DiceFaces dice = window->DiceValues();
 
         QStringList captionsAsked;
         QString playersAsked = "?";
         bool emptyAsked = false;
+        bool tableClearedAsked = false;
         watchedBoxes.onShown = [&](const QString&) {
             captionsAsked = Captions();
             playersAsked = LabelText("txtCurrentPlayer") + LabelText("txtNextUp");
             emptyAsked = EveryCardEmpty();
+            tableClearedAsked = NoDieShownOrMarked();
         };
         int tabsInDialog = -1;
         if (!c.samePlayers)
@@ -174,6 +183,7 @@ TEST_F(Commands, NewGameMidTurnClearsEveryCardBeforeAskingAndLeavesTheDice) {
         EXPECT_EQ(captionsAsked, (QStringList{"Ann", "Bob"}));
         EXPECT_EQ(playersAsked, "");
         EXPECT_TRUE(emptyAsked);
+        EXPECT_TRUE(tableClearedAsked);
         EXPECT_EQ(tabsInDialog, c.samePlayers ? -1 : 0);
 
         EXPECT_EQ(Captions(), c.playersAfter);
@@ -182,9 +192,7 @@ TEST_F(Commands, NewGameMidTurnClearsEveryCardBeforeAskingAndLeavesTheDice) {
         EXPECT_TRUE(EveryCardEmpty());
         EXPECT_EQ(RollButton().text(), "&Roll #1");
         EXPECT_TRUE(RollButton().isEnabled());
-        EXPECT_EQ(window->DiceValues(), dice);
-        for (int number = 1; number <= 5; ++number)
-            EXPECT_TRUE(Die(number).isVisible()) << number;
+        EXPECT_TRUE(NoDieShownOrMarked());
         EXPECT_TRUE(boxes.answers.empty());
         EXPECT_TRUE(dialogs.actions.empty());
     }

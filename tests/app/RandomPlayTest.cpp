@@ -184,10 +184,10 @@ QString CaptionWithTotal(const OracleCard& card) {
            Number(card.Totals().grandTotal) + ")";
 }
 
-// Whether a die gets a new face in a roll: a marked die under ROLL selected
-// dice, an unmarked one under KEEP selected dice or on a turn's first roll.
+// Whether a die gets a new face in a roll: every die on a turn's first roll,
+// then a marked die under ROLL selected dice, an unmarked one under KEEP.
 bool RollsAgain(bool marked, bool rollSelected, int rollsMade) {
-    return marked ? rollSelected : !rollSelected || rollsMade == 0;
+    return rollsMade == 0 || marked == rollSelected;
 }
 
 // The box that refuses a press of Roll, if any: from the second roll on, a
@@ -1425,6 +1425,9 @@ private:
             expected_.captions[static_cast<qsizetype>(p)] =
                 QString::fromStdString(expected_.cards[p].Name());
         }
+        // The game given up leaves no dice on the table, marked or not.
+        expected_.diceShown = false;
+        expected_.marks.fill(false);
         BeginGame();
         if (Expect(Kind::Confirm, SamePlayersText)) {
             if (runner_->players)

@@ -75,7 +75,7 @@ TEST_F(Rolling, TheModeAndTheMarksDecideWhichDiceRoll) {
     };
     const Case cases[] = {
         {"first roll, ROLL mode, one die still marked", false, true, {2}, {1, 2, 3, 4, 5}},
-        {"first roll, KEEP mode, one die still marked", true, true, {2}, {1, 3, 4, 5}},
+        {"first roll, KEEP mode, one die still marked", true, true, {2}, {1, 2, 3, 4, 5}},
         {"ROLL mode, some marked", false, false, {1, 3}, {1, 3}},
         {"ROLL mode, all marked", false, false, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
         {"KEEP mode, none marked", true, false, {}, {1, 2, 3, 4, 5}},
@@ -95,6 +95,31 @@ TEST_F(Rolling, TheModeAndTheMarksDecideWhichDiceRoll) {
         Roll();
         EXPECT_EQ(RolledDice(), c.rolled);
         EXPECT_FALSE(AnyDieSelected());
+    }
+}
+
+// Dice marked to keep must not carry a lucky roll into the first turn of a
+// new game: that first roll would be one the player never made.
+TEST_F(Rolling, ANewGameBegunMidTurnRollsEveryDieAtItsFirstRoll) {
+    for (const char* mode : {"KEEPselecteddice1", "ROLLselecteddice1"}) {
+        SCOPED_TRACE(mode);
+        Trigger(mode);
+        boxes.Answer(true); // same players
+        Trigger("NewGame1");
+        Roll();
+        for (int number = 1; number <= 5; ++number)
+            ClickDie(number);
+        boxes.Answer(true);
+        Trigger("NewGame1");
+        EXPECT_FALSE(AnyDieSelected());
+        for (int number = 1; number <= 5; ++number)
+            ClickDie(number);
+        EXPECT_FALSE(AnyDieSelected());
+
+        MarkAllFacesUnrolled();
+        Roll();
+        EXPECT_EQ(RolledDice(), (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(window->Rolls(), 1);
     }
 }
 

@@ -12,10 +12,16 @@ TEST(RollRules, WhichDiceRollInAPass) {
     };
     const Case cases[] = {
         // ROLL selected dice: marked dice roll; unmarked ones only on the first roll.
-        {true, true, 0, true},    {true, true, 1, true},    {true, true, 2, true},
-        {false, true, 0, true},   {false, true, 1, false},  {false, true, 2, false},
-        // KEEP selected dice: unmarked dice roll, marked ones never do.
-        {true, false, 0, false},  {true, false, 1, false},  {false, false, 0, true},
+        {true, true, 0, true},
+        {true, true, 1, true},
+        {true, true, 2, true},
+        {false, true, 0, true},
+        {false, true, 1, false},
+        {false, true, 2, false},
+        // KEEP selected dice: unmarked dice roll, marked ones only on the first roll.
+        {true, false, 0, true},
+        {true, false, 1, false},
+        {false, false, 0, true},
         {false, false, 2, true},
     };
     for (const Case& c : cases) {
