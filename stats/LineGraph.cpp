@@ -1,9 +1,11 @@
 #include "stats/LineGraph.h"
 
 #include <QFontMetrics>
+#include <QLineF>
+#include <QList>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,34 @@ constexpr int LegendLine = 24;
 // Points drawn as dots only while they stand this far apart, or the line
 // would be lost among them.
 constexpr double LeastDotSpacing = 10;
+
+// The same line with at most four points to a column of device pixels: the
+// first, the lowest, the highest and the last that fall in it, which draw the
+// same pixels as all of them.
+QPolygonF Thinned(const QPolygonF& points, qreal pixelRatio) {
+    QPolygonF thinned;
+    const auto columnOf = [pixelRatio](const QPointF& point) {
+        return std::floor(point.x() * pixelRatio);
+    };
+    for (qsizetype first = 0; first < points.size();) {
+        qsizetype end = first + 1;
+        qsizetype lowest = first, highest = first;
+        while (end < points.size() && columnOf(points[end]) == columnOf(points[first])) {
+            // Down the screen is up the axis.
+            if (points[end].y() > points[lowest].y())
+                lowest = end;
+            if (points[end].y() < points[highest].y())
+                highest = end;
+            ++end;
+        }
+        thinned << points[first];
+        for (qsizetype kept : {std::min(lowest, highest), std::max(lowest, highest), end - 1})
+            if (kept != first && thinned.back() != points[kept])
+                thinned << points[kept];
+        first = end;
+    }
+    return thinned;
+}
 
 QString TickText(double value, double step) {
     QLocale locale;
@@ -158,12 +188,25 @@ void LineGraph::paintEvent(QPaintEvent*) {
     for (const GraphSeries& line : series_) {
         if (line.values.empty())
             continue;
-        QPainterPath path(at(1, line.values.front()));
-        for (std::size_t i = 1; i < line.values.size(); ++i)
-            path.lineTo(at(static_cast<double>(i + 1), line.values[i]));
+        QPolygonF points;
+        points.reserve(static_cast<qsizetype>(line.values.size()));
+        for (std::size_t i = 0; i < line.values.size(); ++i)
+            points << at(static_cast<double>(i + 1), line.values[i]);
         painter.setPen(QPen(line.colour, 2, line.style, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        const QPolygonF thinned = Thinned(points, devicePixelRatioF());
+        // A solid line goes segment by segment: as one polyline, totals that
+        // zigzag over thousands of games make an outline the painter takes
+        // half a second to fill. A dashed one must be one polyline, or every
+        // segment would begin its pattern anew.
+        if (line.style == Qt::SolidLine) {
+            QList<QLineF> segments;
+            for (qsizetype i = 1; i < thinned.size(); ++i)
+                segments << QLineF(thinned[i - 1], thinned[i]);
+            painter.drawLines(segments);
+        } else {
+            painter.drawPolyline(thinned);
+        }
         const double spacing = at(2, 0).x() - at(1, 0).x();
         if (line.values.size() == 1 || spacing >= LeastDotSpacing) {
             painter.setPen(Qt::NoPen);
