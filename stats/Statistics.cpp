@@ -15,6 +15,32 @@
 #include "stats/StatisticsTableModel.h"
 
 namespace fivaro {
+namespace {
+
+// The table tells screen readers of its current row again whenever it takes
+// the focus: it told them as the row was chosen, before the window was on
+// the screen, and a screen reader coming back by Tab hears only the table.
+// It tells them once the focus has arrived, which Qt reports after this
+// handler; told earlier, the news of the table's focus would follow it and
+// be all that is heard.
+class PlayerTableView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && currentIndex().isValid())
+                    currentChanged(currentIndex(), currentIndex());
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+} // namespace
 
 TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* parent)
     : QDialog(parent) {
@@ -23,7 +49,7 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     setFont(look::Arial(13));
 
     model_ = new StatisticsTableModel(PlayerStatistics(games), this);
-    PlayerTable = new QTableView(this);
+    PlayerTable = new PlayerTableView(this);
     PlayerTable->setObjectName("PlayerTable");
     PlayerTable->setModel(model_);
     PlayerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
