@@ -65,9 +65,7 @@ QString TickText(double value, double step) {
 
 } // namespace
 
-LineGraph::LineGraph(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(false);
-}
+LineGraph::LineGraph(QWidget* parent) : QWidget(parent) {}
 
 void LineGraph::SetAxisTitles(const QString& x, const QString& y) {
     xTitle_ = x;

@@ -25,11 +25,11 @@ QLocale NumberLocale() {
     return locale;
 }
 
-QString Number(int value) {
+QString NumberText(int value) {
     return NumberLocale().toString(value);
 }
 
-QString Mean(double mean) {
+QString MeanText(double mean) {
     return NumberLocale().toString(mean, 'f', 1);
 }
 
@@ -71,15 +71,15 @@ QString StatisticsTableModel::PlayerName(int row) const {
 QString StatisticsTableModel::Shown(const PlayerFigures& figures, int column) const {
     switch (column) {
     case Games:
-        return Number(figures.games);
+        return NumberText(figures.games);
     case Won:
-        return tr("%1 of %2").arg(Number(figures.won), Number(figures.gamesWithOthers));
+        return tr("%1 of %2").arg(NumberText(figures.won), NumberText(figures.gamesWithOthers));
     case Mean:
-        return fivaro::Mean(figures.mean);
+        return MeanText(figures.mean);
     case Best:
-        return Number(figures.best);
+        return NumberText(figures.best);
     case Worst:
-        return Number(figures.worst);
+        return NumberText(figures.worst);
     }
     return {};
 }
