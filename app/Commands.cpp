@@ -70,6 +70,10 @@ void TfrmFivaro::HighScores1Click() {
     game_->ShowHighScores();
 }
 
+void TfrmFivaro::Statistics1Click() {
+    game_->ShowStatistics();
+}
+
 void TfrmFivaro::Options1Click() {
     game_->Exit();
 }

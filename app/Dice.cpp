@@ -244,6 +244,7 @@ void TfrmFivaro::ConnectCommands() {
     connect(menu_.Undo1, &QAction::triggered, this, &TfrmFivaro::Undo1Click);
     connect(menu_.NewGame1, &QAction::triggered, this, &TfrmFivaro::NewGame1Click);
     connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);
+    connect(menu_.Statistics1, &QAction::triggered, this, &TfrmFivaro::Statistics1Click);
     connect(menu_.Options1, &QAction::triggered, this, &TfrmFivaro::Options1Click);
     connect(menu_.Contents1, &QAction::triggered, this, &TfrmFivaro::Contents1Click);
     connect(menu_.AboutFivaro1, &QAction::triggered, this, &TfrmFivaro::AboutFivaro1Click);

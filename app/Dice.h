@@ -3,12 +3,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/MainMenu.h"
 #include "game/GameHost.h"
+#include "records/FinishedGame.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "storage/SettingsFile.h"
@@ -60,6 +62,9 @@ public:
     DiceFaces DiceValues() const;
     bool IsRolling() const;
     const Game& CurrentGame() const { return *game_; }
+    // Where File > Statistics takes the finished games from; until it is
+    // given one, there are none.
+    void SetFinishedGames(std::function<std::vector<FinishedGame>()> source);
     // The computer players' moves, which a test may take without waiting for their moments.
     ComputerTurns& Computers() { return *computers_; }
 
@@ -94,6 +99,7 @@ private:
     bool EnterPlayers(int seats) override;
     std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) override;
     void ShowHighScores() override;
+    void ShowStatistics() override;
     void ShowAbout() override;
     std::optional<QString> ShowHelp() override;
     void ShowWinner(const QString& name, std::int16_t score) override;
@@ -111,6 +117,7 @@ private:
     // The other commands.
     void NewGame1Click();
     void HighScores1Click();
+    void Statistics1Click();
     void Options1Click();
     void Contents1Click();
     void AboutFivaro1Click();
@@ -128,6 +135,9 @@ private:
     MainMenuActions menu_;
     // A window of its own, made on the first request and closed with the game.
     std::unique_ptr<HelpViewer> helpViewer_;
+    std::function<std::vector<FinishedGame>()> finishedGames_ = [] {
+        return std::vector<FinishedGame>{};
+    };
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;

@@ -73,6 +73,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     AddStandardKey(*actions.NewGame1, QKeySequence::New, Qt::CTRL | Qt::Key_N);
     actions.HighScores1 =
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
+    actions.Statistics1 =
+        AddItem(*file, "Statistics1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Statistics..."));
     AddSeparator(*file, "N1");
     actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
     AddStandardKey(*actions.Options1, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);

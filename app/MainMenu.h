@@ -19,6 +19,7 @@ struct OptionItem {
 struct MainMenuActions {
     QAction* NewGame1 = nullptr;
     QAction* HighScores1 = nullptr;
+    QAction* Statistics1 = nullptr;
     QAction* Options1 = nullptr; // File > Exit
     QAction* Undo1 = nullptr;
     QAction* ROLLselecteddice1 = nullptr;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/About.h"
 #include "app/Dice.h"
@@ -16,6 +17,7 @@
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "scorecard/ScoreCellLabel.h"
+#include "stats/Statistics.h"
 #include "storage/HighScoreTable.h"
 #include "storage/Top10.h"
 
@@ -61,6 +63,15 @@ std::optional<OpponentsChoice> TfrmFivaro::ChooseOpponents(const OpponentsChoice
 
 void TfrmFivaro::ShowHighScores() {
     TfrmTop10 dialog(services_.settings, game_->Ask(), this);
+    services_.dialogs.Run(dialog);
+}
+
+void TfrmFivaro::SetFinishedGames(std::function<std::vector<FinishedGame>()> source) {
+    finishedGames_ = std::move(source);
+}
+
+void TfrmFivaro::ShowStatistics() {
+    TfrmStatistics dialog(finishedGames_(), this);
     services_.dialogs.Run(dialog);
 }
 

@@ -242,6 +242,13 @@ void Game::ShowHighScores() {
     host_.ShowHighScores();
 }
 
+void Game::ShowStatistics() {
+    if (!Allows(Input::Statistics))
+        return;
+    Questions::Scope open(questions_);
+    host_.ShowStatistics();
+}
+
 void Game::ShowAbout() {
     if (!Allows(Input::About))
         return;

@@ -97,6 +97,7 @@ public:
 
     // The commands that open a window of their own and change nothing of the game.
     void ShowHighScores();
+    void ShowStatistics();
     void ShowAbout();
     void ShowHelp();
     // File > Exit: the program ends once the player has confirmed it.

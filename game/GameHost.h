@@ -42,6 +42,8 @@ public:
     // choice, or nothing when the player cancels.
     virtual std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) = 0;
     virtual void ShowHighScores() = 0;
+    // The players' figures over the finished games.
+    virtual void ShowStatistics() = 0;
     virtual void ShowAbout() = 0;
     // The manual at its contents, in a window of its own that stays open
     // beside the game; the error text when the manual cannot be opened.

@@ -21,6 +21,7 @@ bool PhaseAllows(Phase phase, Input input) {
                phase == Phase::Finished;
     case Input::NewGame:
     case Input::HighScores:
+    case Input::Statistics:
     case Input::About:
     case Input::Exit:
         // A roll must end first: its passes are running inside this input's handler.

@@ -26,6 +26,7 @@ enum class Input {
     Option,
     Hint,
     HighScores,
+    Statistics,
     About,
     Help,
     Exit,

@@ -17,6 +17,12 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, FoldAsciiLetter, FoldAsciiLetter);
 }
 
+std::string FoldedName(std::string_view name) {
+    std::string folded(name.size(), '\0');
+    std::ranges::transform(name, folded.begin(), FoldAsciiLetter);
+    return folded;
+}
+
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

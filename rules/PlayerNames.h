@@ -14,6 +14,10 @@ inline constexpr int MaxPlayers = 8;
 // character, accented and non-Latin letters included, must match exactly.
 bool SameName(std::string_view a, std::string_view b);
 
+// The name with each letter a to z as its capital: two names are the same
+// player's exactly when their folded names are equal, so it serves as a key.
+std::string FoldedName(std::string_view name);
+
 // The first maxCharacters characters of a UTF-8 text, never splitting a
 // character. A byte that continues a character is not counted on its own.
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters);

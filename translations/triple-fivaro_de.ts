@@ -323,6 +323,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>Computer &amp;Opponents...</source>
         <translation>&amp;Computergegner...</translation>
     </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::MessageBoxes</name>
@@ -469,6 +473,77 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::StatisticsTableModel</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Schlechtestes</translation>
+    </message>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Computer (Leicht)</translation>
+    </message>
+    <message>
+        <source>Computer (Medium)</source>
+        <translation>Computer (Mittel)</translation>
+    </message>
+    <message>
+        <source>Computer (Expert)</source>
+        <translation>Computer (Experte)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>won %1</source>
+        <translation>gewonnen %1</translation>
+    </message>
+    <message>
+        <source>mean %1</source>
+        <translation>Mittel %1</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>bestes %1</translation>
+    </message>
+    <message>
+        <source>worst %1</source>
+        <translation>schlechtestes %1</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch kein Spiel zu Ende gespielt.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +707,37 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Strength: %1</source>
         <translation>Spielstärke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::TfrmStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Running mean</source>
+        <translation>Laufendes Mittel</translation>
+    </message>
+    <message>
+        <source>Totals of %1 game by game, with their running mean</source>
+        <translation>Punkte von %1 Spiel für Spiel, mit ihrem laufenden Mittel</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextBrowser>
 
 #include "app/About.h"
 #include "app/HelpViewer.h"
 #include "game/Game.h"
+#include "stats/Statistics.h"
 #include "storage/Top10.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
@@ -224,7 +226,7 @@ TEST_F(Commands, ExitAsksFirstAndOnlyYesClosesTheWindow) {
     }
 }
 
-TEST_F(Commands, HighScoresAndAboutOpenTheirDialogsOverTheGame) {
+TEST_F(Commands, TheWindowCommandsOpenTheirDialogsOverTheGame) {
     struct Case {
         const char* action;
         const char* dialogClass;
@@ -232,6 +234,7 @@ TEST_F(Commands, HighScoresAndAboutOpenTheirDialogsOverTheGame) {
     };
     const Case cases[] = {
         {"HighScores1", TfrmTop10::staticMetaObject.className(), "OkBtn"},
+        {"Statistics1", TfrmStatistics::staticMetaObject.className(), "CloseBtn"},
         {"AboutFivaro1", TfrmAbout::staticMetaObject.className(), "BitBtn1"},
     };
     StartAndPlayIntoASecondTurn();
@@ -293,6 +296,37 @@ TEST_F(Commands, HighScoresAndAboutOpenAtTheirOffsetsFromTheGameAndOnTheScreen) 
             }
         }
     }
+}
+
+// The statistics are of the games the window is given, asked for afresh at
+// every opening; a window given none has none to show.
+TEST_F(Commands, StatisticsShowTheFinishedGamesTheWindowIsGiven) {
+    StartGameWith({"Ann"});
+    const auto firstColumn = [this] {
+        QStringList shown;
+        dialogs.Then([&shown](QDialog& dialog) {
+            const QAbstractItemModel& model = *dialog.findChild<QTableView*>()->model();
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown << model.index(row, 0).data().toString();
+            dialog.accept();
+        });
+        Trigger("Statistics1");
+        return shown;
+    };
+    EXPECT_EQ(firstColumn(), QStringList{"No finished games yet."});
+
+    std::vector<FinishedGame> games;
+    int asked = 0;
+    window->SetFinishedGames([&] {
+        ++asked;
+        return games;
+    });
+    games.push_back({1, QDateTime::currentDateTime(), {{"Ann", std::nullopt, 210}}});
+    EXPECT_EQ(firstColumn(), QStringList{"Ann"});
+    games.push_back({2, QDateTime::currentDateTime(), {{"Bob", std::nullopt, 150}}});
+    games.push_back({3, QDateTime::currentDateTime(), {{"Bob", std::nullopt, 170}}});
+    EXPECT_EQ(firstColumn(), (QStringList{"Bob", "Ann"}));
+    EXPECT_EQ(asked, 2);
 }
 
 // ROLL and KEEP selected dice are one choice of two, drawn as radio items.

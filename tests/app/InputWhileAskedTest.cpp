@@ -72,6 +72,7 @@ protected:
             {"New Game", [&] { Trigger("NewGame1"); }},
             {"Undo", [&] { Trigger("Undo1"); }},
             {"High Scores", [&] { Trigger("HighScores1"); }},
+            {"Statistics", [&] { Trigger("Statistics1"); }},
             {"Hint", [&] { Trigger("Hint1"); }},
             {"KEEP selected dice", [&] { Trigger("KEEPselecteddice1"); }},
             {"Scoring suggestions", [&] { Trigger("Scoringsuggestions1"); }},

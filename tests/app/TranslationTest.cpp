@@ -51,6 +51,7 @@ protected:
 const QStringList EnglishMenu{"&File",
                               "&New Game",
                               "&High Scores",
+                              "&Statistics...",
                               "E&xit",
                               "&Options",
                               "&Undo",

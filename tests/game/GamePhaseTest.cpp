@@ -23,7 +23,7 @@ struct InputRow {
 };
 
 // What each phase takes, written out whole so that any one changed answer shows.
-const std::array<InputRow, 13> Table{{
+const std::array<InputRow, 14> Table{{
     {Input::Roll, "Roll", ".xx...."},
     {Input::MarkDie, "MarkDie", ".xxx..."},
     {Input::Enter, "Enter", ".xx...."},
@@ -34,6 +34,7 @@ const std::array<InputRow, 13> Table{{
     {Input::Option, "Option", ".xxx..x"},
     {Input::Hint, "Hint", ".x....."},
     {Input::HighScores, "HighScores", ".xx...x"},
+    {Input::Statistics, "Statistics", ".xx...x"},
     {Input::About, "About", ".xx...x"},
     {Input::Help, "Help", ".xxx..x"},
     {Input::Exit, "Exit", ".xx...x"},

@@ -461,8 +461,8 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
         {"quick roll", [&] { game.ToggleOption(Option::QuickRoll); }},
         {"hint", [&] { game.Hint(); }},
     };
-    const std::vector<Input> windowCommands = {Input::HighScores, Input::About, Input::Help,
-                                               Input::Exit};
+    const std::vector<Input> windowCommands = {Input::HighScores, Input::Statistics, Input::About,
+                                               Input::Help, Input::Exit};
 
     // Where the game stands while the inputs arrive: each case sets up a game
     // of two players and arranges for `check` to run at that moment.
@@ -505,6 +505,11 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
          [&](std::function<void()> check) {
              host.whileOpen = check;
              game.ShowHighScores();
+         }},
+        {"the statistics",
+         [&](std::function<void()> check) {
+             host.whileOpen = check;
+             game.ShowStatistics();
          }},
         {"the About box",
          [&](std::function<void()> check) {
@@ -554,8 +559,9 @@ TEST_F(GameTest, BetweenThePassesOfARollOnlyMarksCardsAndOptionsAreTaken) {
             return;
         checked = true;
         EXPECT_EQ(game.CurrentPhase(), Phase::Rolling);
-        for (const Input input : {Input::Roll, Input::Enter, Input::Undo, Input::NewGame,
-                                  Input::Hint, Input::HighScores, Input::About, Input::Exit})
+        for (const Input input :
+             {Input::Roll, Input::Enter, Input::Undo, Input::NewGame, Input::Hint,
+              Input::HighScores, Input::Statistics, Input::About, Input::Exit})
             EXPECT_FALSE(game.Allows(input)) << static_cast<int>(input);
         const std::string before = State();
         game.Roll();
@@ -645,7 +651,8 @@ void PrintTo(const CommandsCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const std::vector<std::string> EveryCommand = {"opponents", "high scores", "about", "help", "exit"};
+const std::vector<std::string> EveryCommand = {"opponents", "high scores", "statistics",
+                                               "about",     "help",        "exit"};
 
 class GameCommandsTest : public GameTest, public ::testing::WithParamInterface<CommandsCase> {
 protected:
@@ -714,6 +721,7 @@ TEST_P(GameCommandsTest, ACommandOpensItsWindowOnlyWhereTheGameTakesIt) {
     const std::vector<std::pair<std::string, std::function<void()>>> commands = {
         {"opponents", [&] { game.ChooseComputerOpponents(); }},
         {"high scores", [&] { game.ShowHighScores(); }},
+        {"statistics", [&] { game.ShowStatistics(); }},
         {"about", [&] { game.ShowAbout(); }},
         {"help", [&] { game.ShowHelp(); }},
         {"exit", [&] { game.Exit(); }},

@@ -22,6 +22,7 @@
 #include "app/HelpViewer.h"
 #include "base/Look.h"
 #include "game/Tie.h"
+#include "stats/LineGraph.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
@@ -265,7 +266,15 @@ TEST_F(DarkDesktop, EveryTextOfTheWindowAndItsDialogsStandsOutFromItsBackground)
 
 TEST_F(DarkDesktop, TheOtherDialogsAndBoxesStandOutToo) {
     StartGameWith({"Ann", "Bob"});
-    for (const char* command : {"HighScores1", "AboutFivaro1"}) {
+    // Games to show, so that the graph draws its axes, its ticks and its legend.
+    window->SetFinishedGames([] {
+        const QDateTime evening(QDate(2026, 12, 26), QTime(19, 0), Qt::UTC);
+        return std::vector<FinishedGame>{
+            {1, evening, {{"Ann", std::nullopt, 300}, {"Computer", Strength::Easy, 260}}},
+            {2, evening.addSecs(1800), {{"Ann", std::nullopt, 250}}},
+        };
+    });
+    for (const char* command : {"HighScores1", "Statistics1", "AboutFivaro1"}) {
         dialogs.Then([](QDialog& dialog) {
             ExpectReadable(dialog);
             dialog.accept();
@@ -286,6 +295,18 @@ TEST_F(DarkDesktop, TheOtherDialogsAndBoxesStandOutToo) {
         ASSERT_TRUE(help.Open(QString(FIVARO_HELP_FILES) + "/" + manual, "Contents"));
         help.show();
         ExpectReadable(help);
+    }
+}
+
+// The lines of a graph stand out from its ground as its texts do.
+TEST_F(DarkDesktop, TheGraphsLinesStandOutFromItsGround) {
+    CreateWindow();
+    LineGraph graph;
+    const QColor ground = graph.palette().color(QPalette::Base);
+    for (int series = 0; series < 6; ++series) {
+        SCOPED_TRACE(series);
+        EXPECT_GE(Contrast(LineGraph::SeriesColour(series), ground), LeastContrast);
+        EXPECT_NE(LineGraph::SeriesColour(series), LineGraph::SeriesColour(series + 1));
     }
 }
 

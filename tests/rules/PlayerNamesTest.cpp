@@ -9,6 +9,8 @@ using namespace fivaro;
 
 using fivaro::testing::Repeat;
 
+// The folded name is the key the statistics count a player by: equal keys
+// exactly where the names are the same player's.
 TEST(SameName, OnlyTheCaseOfAToZIsIgnored) {
     struct Case {
         const char* a;
@@ -42,6 +44,7 @@ TEST(SameName, OnlyTheCaseOfAToZIsIgnored) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(SameName(c.a, c.b), c.same);
         EXPECT_EQ(SameName(c.b, c.a), c.same);
+        EXPECT_EQ(FoldedName(c.a) == FoldedName(c.b), c.same);
     }
 }
 

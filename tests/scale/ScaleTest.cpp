@@ -14,6 +14,7 @@
 
 #include "base/Look.h"
 #include "scorecard/GridPicture.h"
+#include "stats/LineGraph.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace fivaro;
@@ -287,6 +288,47 @@ TEST_F(ScaledWindow, TheDiceEdgesStaySharp) {
         EXPECT_LE(firstSide - lastTable - 1, allowed);
         EXPECT_GE(firstSide - lastTable - 1, int(Factor()));
     }
+}
+
+// The Statistics window's graph is painted at the screen's resolution: its
+// x axis, one logical pixel of the text's colour, fills whole device rows,
+// with the graph's ground right above and below it. A graph stretched from a
+// picture drawn at factor 1 would blend the axis into its ground.
+TEST_F(ScaledWindow, TheStatisticsGraphsAxisIsSharp) {
+    window->SetFinishedGames([] {
+        const QDateTime evening(QDate(2026, 12, 26), QTime(19, 0), Qt::UTC);
+        return std::vector<FinishedGame>{{1, evening, {{"Ann", std::nullopt, 310}}},
+                                         {2, evening.addSecs(60), {{"Ann", std::nullopt, 390}}}};
+    });
+    QImage image;
+    QColor axis, ground;
+    dialogs.Then([&](QDialog& dialog) {
+        auto* graph = dialog.findChild<LineGraph*>("TotalsGraph");
+        ASSERT_NE(graph, nullptr);
+        image = graph->grab().toImage();
+        axis = graph->palette().color(QPalette::Text);
+        ground = graph->palette().color(QPalette::Base);
+        ASSERT_EQ(image.size(), (QSizeF(graph->size()) * Factor()).toSize());
+        dialog.accept();
+    });
+    Trigger("Statistics1");
+    ASSERT_FALSE(image.isNull());
+
+    // Down from the middle of the plot, halfway between the ticks of games 1
+    // and 2, where only the lines of the series cross, in colours of their own.
+    const int x = image.width() / 2;
+    int y = image.height() / 2;
+    while (y < image.height() && image.pixelColor(x, y) != axis)
+        ++y;
+    ASSERT_LT(y, image.height()) << "no axis";
+    const int highest = y;
+    while (y < image.height() && image.pixelColor(x, y) == axis)
+        ++y;
+    const int rows = y - highest;
+    EXPECT_GE(rows, int(std::floor(Factor())));
+    EXPECT_LE(rows, int(std::ceil(Factor())));
+    EXPECT_EQ(image.pixelColor(x, highest - 1), ground);
+    EXPECT_EQ(image.pixelColor(x, y), ground);
 }
 
 } // namespace

@@ -95,6 +95,10 @@ public:
         opened.push_back("high scores");
         RunWhileOpen();
     }
+    void ShowStatistics() override {
+        opened.push_back("statistics");
+        RunWhileOpen();
+    }
     void ShowAbout() override {
         opened.push_back("about");
         RunWhileOpen();

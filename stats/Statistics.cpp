@@ -1,0 +1,115 @@
+#include "stats/Statistics.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "base/Look.h"
+#include "base/Placement.h"
+#include "base/Spoken.h"
+#include "stats/LineGraph.h"
+#include "stats/PlayerStatistics.h"
+#include "stats/StatisticsTableModel.h"
+
+namespace fivaro {
+namespace {
+
+// The table tells screen readers of its current row again whenever it takes
+// the focus: it told them as the row was chosen, before the window was on
+// the screen, and a screen reader coming back by Tab hears only the table.
+// It tells them once the focus has arrived, which Qt reports after this
+// handler; told earlier, the news of the table's focus would follow it and
+// be all that is heard.
+class PlayerTableView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && currentIndex().isValid())
+                    currentChanged(currentIndex(), currentIndex());
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("frmStatistics");
+    setWindowTitle(tr("Statistics"));
+    setFont(look::Arial(13));
+
+    model_ = new StatisticsTableModel(PlayerStatistics(games), this);
+    PlayerTable = new PlayerTableView(this);
+    PlayerTable->setObjectName("PlayerTable");
+    PlayerTable->setModel(model_);
+    PlayerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PlayerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlayerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the button; the arrows go from row to row.
+    PlayerTable->setTabKeyNavigation(false);
+    PlayerTable->setWordWrap(false);
+    PlayerTable->verticalHeader()->hide();
+    PlayerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    PlayerTable->horizontalHeader()->setSectionResizeMode(StatisticsTableModel::Player,
+                                                          QHeaderView::Stretch);
+    SetSpokenName(*PlayerTable, tr("Players"));
+    if (model_->Empty())
+        PlayerTable->setSpan(0, 0, 1, StatisticsTableModel::ColumnCount);
+
+    TotalsGraph = new LineGraph(this);
+    TotalsGraph->setObjectName("TotalsGraph");
+    TotalsGraph->SetAxisTitles(tr("Game"), tr("Total"));
+
+    CloseBtn = new QPushButton(tr("Close"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(PlayerTable, 1);
+    figures->addWidget(TotalsGraph, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(figures, 1);
+    layout->addLayout(buttons);
+    resize(820, 380);
+
+    connect(PlayerTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ShowRow(current.row()); });
+    PlayerTable->setCurrentIndex(model_->index(0, StatisticsTableModel::Player));
+    PlayerTable->setFocus();
+    CentreOnScreen(*this);
+}
+
+void TfrmStatistics::ShowRow(int row) {
+    const PlayerFigures* figures = model_->Figures(row);
+    if (!figures) {
+        TotalsGraph->SetSeries({});
+        SetSpokenName(*TotalsGraph, {});
+        return;
+    }
+    const std::vector<double> totals(figures->totals.begin(), figures->totals.end());
+    TotalsGraph->SetSeries({
+        {tr("Total"), totals, LineGraph::SeriesColour(0), Qt::SolidLine},
+        {tr("Running mean"), RunningMeans(figures->totals), LineGraph::SeriesColour(1),
+         Qt::DashLine},
+    });
+    SetSpokenName(
+        *TotalsGraph,
+        tr("Totals of %1 game by game, with their running mean").arg(model_->PlayerName(row)));
+}
+
+} // namespace fivaro
