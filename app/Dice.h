@@ -9,6 +9,7 @@
 
 #include "app/MainMenu.h"
 #include "game/GameHost.h"
+#include "records/GameRecords.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "storage/SettingsFile.h"
@@ -22,6 +23,7 @@ namespace fivaro {
 class ComputerTurns;
 class DiceControls;
 class Game;
+class GameRecorder;
 class HelpViewer;
 class MessageBoxes;
 class ModalRunner;
@@ -36,6 +38,8 @@ struct FivaroServices {
     ModalRunner& dialogs;
     SettingsFile settings;
     FaceGenerator faces;
+    // The record of every game, read where the environment says when the services are made.
+    QString recordsPath = GameRecords::DefaultPath();
 };
 
 // The main window: the dice table, the Roll button, the player panel, the
@@ -110,6 +114,7 @@ private:
 
     // The other commands.
     void NewGame1Click();
+    void ContinueGame1Click();
     void HighScores1Click();
     void Options1Click();
     void Contents1Click();
@@ -131,6 +136,8 @@ private:
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;
+    // Made after the game and gone before it.
+    std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<ComputerTurns> computers_;
     std::unique_ptr<PlayerTabs> tabs_;
 

@@ -23,13 +23,14 @@ struct InputRow {
 };
 
 // What each phase takes, written out whole so that any one changed answer shows.
-const std::array<InputRow, 13> Table{{
+const std::array<InputRow, 14> Table{{
     {Input::Roll, "Roll", ".xx...."},
     {Input::MarkDie, "MarkDie", ".xxx..."},
     {Input::Enter, "Enter", ".xx...."},
     {Input::Undo, "Undo", ".x....."},
     {Input::ViewCard, "ViewCard", ".xxx..x"},
     {Input::NewGame, "NewGame", ".xx...x"},
+    {Input::ContinueGame, "ContinueGame", ".xx...x"},
     {Input::ChoosePlayers, "ChoosePlayers", "x......"},
     {Input::Option, "Option", ".xxx..x"},
     {Input::Hint, "Hint", ".x....."},
