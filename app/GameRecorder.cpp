@@ -131,9 +131,13 @@ std::optional<ContinuedGame> GameRecorder::Continue() {
     if (!records)
         return std::nullopt;
     const std::optional<qint64> last = records->LastUnfinished(game_);
-    const std::optional<RecordedGame> recorded = last ? records->Game(*last) : std::nullopt;
-    if (!recorded)
+    if (!last)
         return std::nullopt;
+    const std::optional<RecordedGame> recorded = records->Game(*last);
+    if (!recorded || !records->TakeOver(recorded->id)) {
+        GiveUpWriting();
+        return std::nullopt;
+    }
     // The game it gives way to has no entry that stands: nothing of it is worth keeping.
     if (game_ != 0)
         records->Forget(game_);

@@ -1,5 +1,6 @@
 #include "records/GameRecords.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QVariant>
 
 #include <utility>
+
+#include <cerrno>
+#include <signal.h>
 
 #include "rules/GameResult.h"
 
@@ -30,7 +34,7 @@ const QStringList Tables{"actions", "games", "players"};
 const std::vector<QStringList> Migrations{
     {
         "CREATE TABLE games (id INTEGER PRIMARY KEY, started TEXT NOT NULL, finished TEXT, "
-        "result TEXT)",
+        "result TEXT, process INTEGER)",
         "CREATE TABLE players (game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, "
         "seat INTEGER NOT NULL, name TEXT NOT NULL, computer INTEGER, total INTEGER, "
         "PRIMARY KEY (game, seat))",
@@ -151,6 +155,18 @@ bool UseWriteAheadLog(const QSqlDatabase& db) {
             return false;
         QThread::msleep(5);
     }
+}
+
+// Whether the copy of the game that played it last is still running, and
+// not this one. A process number used again since only keeps a game from
+// being taken up until that process ends.
+bool PlayedElsewhere(const QVariant& process) {
+    if (process.isNull())
+        return false;
+    const qint64 pid = process.toLongLong();
+    if (pid == QCoreApplication::applicationPid() || pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // A name beside the file that no file has yet, for a file set aside.
@@ -288,8 +304,9 @@ std::optional<qint64> GameRecords::BeginGame(const std::vector<RecordedSeat>& se
     const bool begun = InTransaction([&] {
         const QSqlDatabase db = QSqlDatabase::database(connection_, false);
         QSqlQuery game(db);
-        game.prepare("INSERT INTO games (started) VALUES (?)");
+        game.prepare("INSERT INTO games (started, process) VALUES (?, ?)");
         game.addBindValue(TimeText(at));
+        game.addBindValue(QCoreApplication::applicationPid());
         if (!Run(game))
             return false;
         id = game.lastInsertId().toLongLong();
@@ -437,13 +454,24 @@ std::optional<qint64> GameRecords::LastUnfinished(qint64 except) const {
     if (!IsOpen())
         return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare("SELECT id FROM games WHERE finished IS NULL AND id != ? ORDER BY "
-                  "(SELECT MAX(at) FROM actions WHERE actions.game = games.id) DESC, id DESC "
-                  "LIMIT 1");
+    query.prepare("SELECT id, process FROM games WHERE finished IS NULL AND id != ? ORDER BY "
+                  "(SELECT MAX(at) FROM actions WHERE actions.game = games.id) DESC, id DESC");
     query.addBindValue(except);
-    if (!query.exec() || !query.next())
+    if (!query.exec())
         return std::nullopt;
-    return query.value(0).toLongLong();
+    // A game another copy of the game is playing now is that copy's.
+    while (query.next())
+        if (!PlayedElsewhere(query.value(1)))
+            return query.value(0).toLongLong();
+    return std::nullopt;
+}
+
+bool GameRecords::TakeOver(qint64 game) {
+    QSqlQuery claim(QSqlDatabase::database(connection_, false));
+    claim.prepare("UPDATE games SET process = ? WHERE id = ?");
+    claim.addBindValue(QCoreApplication::applicationPid());
+    claim.addBindValue(game);
+    return IsOpen() && Run(claim);
 }
 
 std::vector<FinishedGame> GameRecords::FinishedGames() const {

@@ -61,8 +61,11 @@ public:
     bool Forget(qint64 game);
 
     std::optional<RecordedGame> Game(qint64 id) const;
-    // The unfinished game acted on last, other than `except`.
+    // The unfinished game acted on last, other than `except` and those
+    // another copy of the game that is still running plays.
     std::optional<qint64> LastUnfinished(qint64 except = 0) const;
+    // The game is this copy's to play from now on.
+    bool TakeOver(qint64 game);
     // Every finished game, the first finished first.
     std::vector<FinishedGame> FinishedGames() const;
 

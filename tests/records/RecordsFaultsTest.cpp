@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -187,6 +188,38 @@ TEST_F(RecordsFaults, CopiesWritingAtOnceEachKeepAllTheirGames) {
     ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
     EXPECT_EQ(FinishedIds(records), reported);
     ExpectEveryFinishedGameWhole(records);
+}
+
+// A game cut short by a copy that has ended may be taken up; one that a
+// copy still running plays is that copy's.
+TEST_F(RecordsFaults, AGameACopyStillRunningPlaysIsNotTakenUp) {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+    GameRecords records(path_);
+    ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
+    const auto begin = [&](const QString& name) {
+        const std::optional<qint64> id =
+            records.BeginGame({{name, std::nullopt}}, Options{}, QDateTime::currentDateTime());
+        return id.value_or(0);
+    };
+    const qint64 endedCopys = begin("Ann");
+    const qint64 runningCopys = begin("Bob");
+    Sql(path_,
+        {QStringLiteral("UPDATE games SET process = %1 WHERE id = %2").arg(ended).arg(endedCopys),
+         QStringLiteral("UPDATE games SET process = %1 WHERE id = %2")
+             .arg(getppid())
+             .arg(runningCopys)});
+    EXPECT_EQ(records.LastUnfinished(), endedCopys);
+
+    // Once taken up, it is this copy's.
+    ASSERT_TRUE(records.TakeOver(endedCopys));
+    EXPECT_EQ(
+        Sql(path_, {QStringLiteral("SELECT process FROM games WHERE id = %1").arg(endedCopys)}),
+        std::vector<QString>{QString::number(QCoreApplication::applicationPid())});
 }
 
 TEST_F(RecordsFaults, AFileThatCannotBeUsedIsSetAsideAndAFreshOneTakesItsPlace) {
