@@ -132,10 +132,6 @@ QString FacesText(const DiceFaces& faces) {
     return text;
 }
 
-bool Run(QSqlQuery& query) {
-    return query.exec();
-}
-
 bool Run(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     return query.exec(statement);
@@ -307,7 +303,7 @@ std::optional<qint64> GameRecords::BeginGame(const std::vector<RecordedSeat>& se
         game.prepare("INSERT INTO games (started, process) VALUES (?, ?)");
         game.addBindValue(TimeText(at));
         game.addBindValue(QCoreApplication::applicationPid());
-        if (!Run(game))
+        if (!game.exec())
             return false;
         id = game.lastInsertId().toLongLong();
         QSqlQuery player(db);
@@ -317,7 +313,7 @@ std::optional<qint64> GameRecords::BeginGame(const std::vector<RecordedSeat>& se
             player.addBindValue(static_cast<int>(seat));
             player.addBindValue(seats[seat].name);
             player.addBindValue(StrengthValue(seats[seat].computer));
-            if (!Run(player))
+            if (!player.exec())
                 return false;
         }
         RecordedAction start;
@@ -349,7 +345,7 @@ bool GameRecords::Append(qint64 game, const RecordedAction& action) {
     query.addBindValue(entered ? QVariant(action.score) : QVariant());
     query.addBindValue(seated ? QVariant() : QVariant(OptionsText(action.options)));
     query.addBindValue(TimeText(action.at));
-    return Run(query);
+    return query.exec();
 }
 
 bool GameRecords::Finish(qint64 game, const RecordedAction& lastEntry,
@@ -365,7 +361,7 @@ bool GameRecords::Finish(qint64 game, const RecordedAction& lastEntry,
         finished.addBindValue(TimeText(at));
         finished.addBindValue(result.tied.empty() ? "won" : "tied");
         finished.addBindValue(game);
-        if (!Run(finished))
+        if (!finished.exec())
             return false;
         QSqlQuery total(db);
         total.prepare("UPDATE players SET total = ? WHERE game = ? AND seat = ?");
@@ -373,7 +369,7 @@ bool GameRecords::Finish(qint64 game, const RecordedAction& lastEntry,
             total.addBindValue(totals[seat]);
             total.addBindValue(game);
             total.addBindValue(static_cast<int>(seat));
-            if (!Run(total))
+            if (!total.exec())
                 return false;
         }
         return true;
@@ -385,17 +381,16 @@ bool GameRecords::Forget(qint64 game) {
         QSqlQuery forget(QSqlDatabase::database(connection_, false));
         forget.prepare("DELETE FROM games WHERE id = ?");
         forget.addBindValue(game);
-        return Run(forget);
+        return forget.exec();
     });
 }
 
 std::optional<RecordedGame> GameRecords::Game(qint64 id) const {
     if (!IsOpen())
         return std::nullopt;
-    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
     // One read transaction, so that the game is read as one moment left it.
-    QSqlDatabase writable = db;
-    if (!writable.transaction())
+    if (!db.transaction())
         return std::nullopt;
     RecordedGame game;
     game.id = id;
@@ -403,7 +398,7 @@ std::optional<RecordedGame> GameRecords::Game(qint64 id) const {
     row.prepare("SELECT started FROM games WHERE id = ?");
     row.addBindValue(id);
     if (!row.exec() || !row.next()) {
-        writable.rollback();
+        db.rollback();
         return std::nullopt;
     }
     game.started = TimeFromText(row.value(0).toString());
@@ -446,7 +441,7 @@ std::optional<RecordedGame> GameRecords::Game(qint64 id) const {
             action.at = TimeFromText(actions.value(8).toString());
             game.actions.push_back(action);
         }
-    writable.rollback();
+    db.rollback();
     return game;
 }
 
@@ -471,7 +466,7 @@ bool GameRecords::TakeOver(qint64 game) {
     claim.prepare("UPDATE games SET process = ? WHERE id = ?");
     claim.addBindValue(QCoreApplication::applicationPid());
     claim.addBindValue(game);
-    return IsOpen() && Run(claim);
+    return IsOpen() && claim.exec();
 }
 
 std::vector<FinishedGame> GameRecords::FinishedGames() const {

@@ -72,7 +72,6 @@ public:
 private:
     enum class Found { Usable, Unusable, Unreachable };
     Found Connect();
-    bool Prepare();
     void Disconnect();
     bool InTransaction(const std::function<bool()>& work);
 

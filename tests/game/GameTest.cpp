@@ -861,7 +861,7 @@ TEST_F(GameTest, TheLogIsToldEveryActionAsItIsMadeAndTheLastEntryWithTheTotals) 
     game.Enter(Category::Sixes, Column::Single);
     scripted.Answer(true);
     game.Enter(Category::Sixes, Column::Single);
-    const auto faces = [](const DiceFaces& dice) {
+    const auto shown = [](const DiceFaces& dice) {
         std::string text;
         for (int face : dice)
             text += " " + std::to_string(face);
@@ -869,8 +869,8 @@ TEST_F(GameTest, TheLogIsToldEveryActionAsItIsMadeAndTheLastEntryWithTheTotals) 
     };
     EXPECT_EQ(log.told, (std::vector<std::string>{
                             "began Ann Computer/0",
-                            "roll 0 xxxxx" + faces(first),
-                            "roll 0 .x.x." + faces(second),
+                            "roll 0 xxxxx" + shown(first),
+                            "roll 0 .x.x." + shown(second),
                             "options quick",
                             "entry 0 6/1 66621 18",
                         }));
