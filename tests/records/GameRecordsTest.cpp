@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
