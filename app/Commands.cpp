@@ -66,6 +66,10 @@ void TfrmFivaro::NewGame1Click() {
     game_->NewGame();
 }
 
+void TfrmFivaro::ContinueGame1Click() {
+    game_->ContinueGame();
+}
+
 void TfrmFivaro::HighScores1Click() {
     game_->ShowHighScores();
 }

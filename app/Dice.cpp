@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/Announcer.h"
+#include "app/GameRecorder.h"
 #include "app/HelpViewer.h"
 #include "base/Bidi.h"
 #include "base/Labels.h"
@@ -109,6 +110,8 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
                                            [this](int pass) { emit PassRolled(pass); });
     game_ = std::make_unique<Game>(*dice_, services_.faces, services_.boxes, services_.dialogs,
                                    static_cast<GameHost&>(*this));
+    recorder_ = std::make_unique<GameRecorder>(services_.recordsPath, game_->Ask());
+    game_->SetLog(*recorder_);
     computers_ = std::make_unique<ComputerTurns>(*game_);
     // While another copy of the game holds the settings file's lock, the
     // window keeps painting and answering the window manager. The wait counts
@@ -208,6 +211,8 @@ void TfrmFivaro::ConnectGame() {
         rollFromButton_ = false;
     });
     connect(game_.get(), &Game::UndoAvailableChanged, menu_.Undo1, &QAction::setEnabled);
+    connect(game_.get(), &Game::ContinueAvailableChanged, menu_.ContinueGame1,
+            &QAction::setEnabled);
     connect(game_.get(), &Game::OptionsChanged, this, &TfrmFivaro::ShowOptions);
     connect(game_.get(), &Game::TabSelected, this, [this](int index) { tabs_->Select(index); });
     connect(game_.get(), &Game::CardShown, this, [this](int index, const CardTotals& totals) {
@@ -243,6 +248,7 @@ void TfrmFivaro::ConnectCommands() {
             &TfrmFivaro::ComputerOpponents1Click);
     connect(menu_.Undo1, &QAction::triggered, this, &TfrmFivaro::Undo1Click);
     connect(menu_.NewGame1, &QAction::triggered, this, &TfrmFivaro::NewGame1Click);
+    connect(menu_.ContinueGame1, &QAction::triggered, this, &TfrmFivaro::ContinueGame1Click);
     connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);
     connect(menu_.Statistics1, &QAction::triggered, this, &TfrmFivaro::Statistics1Click);
     connect(menu_.Options1, &QAction::triggered, this, &TfrmFivaro::Options1Click);
@@ -254,6 +260,7 @@ void TfrmFivaro::ConnectCommands() {
 
 void TfrmFivaro::FormCreate() {
     menu_.Undo1->setEnabled(game_->CanUndo());
+    menu_.ContinueGame1->setEnabled(game_->CanContinueGame());
     ShowOptions();
     game_->PrepareDice();
 }

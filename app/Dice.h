@@ -11,6 +11,7 @@
 #include "app/MainMenu.h"
 #include "game/GameHost.h"
 #include "records/FinishedGame.h"
+#include "records/GameRecords.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "storage/SettingsFile.h"
@@ -24,6 +25,7 @@ namespace fivaro {
 class ComputerTurns;
 class DiceControls;
 class Game;
+class GameRecorder;
 class HelpViewer;
 class MessageBoxes;
 class ModalRunner;
@@ -38,6 +40,8 @@ struct FivaroServices {
     ModalRunner& dialogs;
     SettingsFile settings;
     FaceGenerator faces;
+    // The record of every game, read where the environment says when the services are made.
+    QString recordsPath = GameRecords::DefaultPath();
 };
 
 // The main window: the dice table, the Roll button, the player panel, the
@@ -116,6 +120,7 @@ private:
 
     // The other commands.
     void NewGame1Click();
+    void ContinueGame1Click();
     void HighScores1Click();
     void Statistics1Click();
     void Options1Click();
@@ -141,6 +146,8 @@ private:
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;
+    // Made after the game and gone before it.
+    std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<ComputerTurns> computers_;
     std::unique_ptr<PlayerTabs> tabs_;
 

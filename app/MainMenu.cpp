@@ -71,6 +71,10 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
     actions.NewGame1 =
         AddItem(*file, "NewGame1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&New Game"));
     AddStandardKey(*actions.NewGame1, QKeySequence::New, Qt::CTRL | Qt::Key_N);
+    // Enabled while a game cut short can be taken up again.
+    actions.ContinueGame1 = AddItem(*file, "ContinueGame1",
+                                    QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Continue Last Game"));
+    actions.ContinueGame1->setEnabled(false);
     actions.HighScores1 =
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
     actions.Statistics1 =

@@ -18,6 +18,7 @@ struct OptionItem {
 // The commands of the menu bar `MainMenu1`; each action's objectName is its name.
 struct MainMenuActions {
     QAction* NewGame1 = nullptr;
+    QAction* ContinueGame1 = nullptr;
     QAction* HighScores1 = nullptr;
     QAction* Statistics1 = nullptr;
     QAction* Options1 = nullptr; // File > Exit

@@ -8,15 +8,18 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Look.h"
 #include "bench/BenchSupport.h"
+#include "records/GameRecords.h"
 #include "rules/PlayerScores.h"
 #include "rules/Totals.h"
 #include "storage/HighScoreTable.h"
@@ -264,6 +267,38 @@ void BM_SettingsOneWrite(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SettingsOneWrite)->Unit(kMicrosecond)->UseRealTime();
+
+// What every roll and entry adds to the game's own time: the action stored in
+// the game records, in a transaction of its own, in a file that grows with
+// every iteration as the records of a long game do.
+void BM_RecordAction(benchmark::State& state) {
+    state.SetLabel("storing one action in the game records (one transaction)");
+    Guarded(state, [&] {
+        QTemporaryDir folder;
+        GameRecords records(folder.path() + "/games.sqlite");
+        const std::optional<qint64> game =
+            records.Open().opening == GameRecords::Opening::Opened
+                ? records.BeginGame({{"Ann", std::nullopt}}, Options{},
+                                    QDateTime::currentDateTime())
+                : std::nullopt;
+        if (!game) {
+            state.SkipWithError("the records could not be written");
+            return;
+        }
+        RecordedAction roll{.kind = ActionKind::Roll,
+                            .seat = 0,
+                            .rolled = {true, false, true, false, true},
+                            .faces = {6, 2, 6, 3, 6}};
+        for (auto _ : state) {
+            roll.at = QDateTime::currentDateTime();
+            if (!records.Append(*game, roll)) {
+                state.SkipWithError("a write was refused");
+                break;
+            }
+        }
+    });
+}
+BENCHMARK(BM_RecordAction)->Unit(kMicrosecond)->UseRealTime();
 
 // The pictures that paint themselves: their paint event alone, rendered into
 // an image as into the backing store, against a widget of the same size whose

@@ -131,7 +131,8 @@ public:
         };
         boxes_.report = dialogs_.report = [this](const QString& problem) { problems_ << problem; };
         window_ = std::make_unique<TfrmFivaro>(
-            FivaroServices{boxes_, dialogs_, SettingsFile(settings_.Path()), FaceGenerator(seed)});
+            FivaroServices{boxes_, dialogs_, SettingsFile(settings_.Path()), FaceGenerator(seed),
+                           records_.filePath("games.sqlite")});
         if (PaintCounter::Tracing())
             QObject::connect(window_.get(), &TfrmFivaro::PassRolled,
                              [](int pass) { qDebug("pass %d rolled", pass); });
@@ -201,6 +202,8 @@ public:
 
 private:
     ScratchSettings settings_;
+    // The games played are recorded as they would be, never in the player's own records.
+    QTemporaryDir records_;
     QStringList problems_;
     ScriptedMessageBoxes boxes_;
     ScriptedModalRunner dialogs_;

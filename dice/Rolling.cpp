@@ -42,11 +42,14 @@ void Rolling::RollPasses(bool allDice) {
     // next roll, so that one roll follows one mode from its check to its end.
     const int passes = rollSteps_;
     const bool rollSelected = rollSelected_;
+    lastRolled_ = {};
     for (int pass = 1; pass <= passes; ++pass) {
         // The marks are read afresh in every pass.
         for (int die = 0; die < DiceCount; ++die)
-            if (allDice || DieRolls(table_.IsSelected(die), rollSelected, rollCount_))
+            if (allDice || DieRolls(table_.IsSelected(die), rollSelected, rollCount_)) {
                 table_.SetFace(die, faces_.NextFace());
+                lastRolled_[static_cast<std::size_t>(die)] = true;
+            }
         table_.PassRolled(pass, passes);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 #include "dice/DiceTable.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
@@ -44,6 +46,8 @@ public:
     // get new faces and the count rises. FinishRoll ends the press, refused or
     // not: the button offers what is left and the marks are cleared.
     RollRefusal StartRoll();
+    // The dice that got new faces in the last roll, in any of its passes.
+    const std::array<bool, DiceCount>& LastRolled() const { return lastRolled_; }
     void FinishRoll();
 
     // A new turn (or the turn taken back by an undo) with this many rolls made.
@@ -66,6 +70,7 @@ private:
     int rollSteps_ = NormalRollPasses;
     bool pressed_ = false;
     bool stopped_ = false;
+    std::array<bool, DiceCount> lastRolled_{};
 };
 
 } // namespace fivaro

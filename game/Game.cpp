@@ -45,6 +45,14 @@ QString EntryRefusalText(EntryRefusal refusal) {
     return Game::tr("You have already scored a roll in this position.");
 }
 
+bool HasEntry(const TPlayerScores& card) {
+    for (Category category : AllCategories)
+        for (Column column : AllColumns)
+            if (!card.IsEmpty(category, column))
+                return true;
+    return false;
+}
+
 // Holds the game in a phase for as long as something runs in it, and puts
 // back the phase it came from however it ends.
 class PhaseScope {
@@ -102,7 +110,7 @@ void Game::ChoosePlayers() {
     }
     playerEntryPending_ = false;
     AddComputers();
-    StartGame();
+    BeginNewGame();
 }
 
 // The computer players join after the people, each named so that no person
@@ -200,6 +208,7 @@ void Game::SetComputerOpponents(int count, Strength strength) {
     options_.computerOpponents = count;
     options_.computerStrength = strength;
     emit OptionsChanged();
+    log_->OptionsChanged(options_);
     WriteOptions({Option::ComputerOpponents, Option::ComputerStrength});
 }
 
@@ -217,6 +226,7 @@ void Game::ChooseRollSelected(bool rollSelected) {
     options_.selection = rollSelected ? ModeChecked::RollSelected : ModeChecked::KeepSelected;
     PutInForce(Option::KeepSelected);
     emit OptionsChanged();
+    log_->OptionsChanged(options_);
     WriteOptions({Option::KeepSelected});
 }
 
@@ -232,6 +242,7 @@ void Game::ToggleOption(Option option) {
     options_.*value = !(options_.*value);
     PutInForce(option);
     emit OptionsChanged();
+    log_->OptionsChanged(options_);
     WriteOptions({option});
 }
 
@@ -268,14 +279,25 @@ void Game::Exit() {
         host_.Quit();
 }
 
-void Game::StartGame() {
+void Game::BeginNewGame() {
+    std::vector<LoggedSeat> seats;
+    for (int i = 0; i < players_.Count(); ++i)
+        seats.push_back(
+            {QString::fromStdString(players_.Card(i).Name),
+             players_.IsComputer(i) ? std::optional(options_.computerStrength) : std::nullopt});
+    log_->Began(seats, options_);
+    StartGame(0);
+}
+
+void Game::StartGame(int first) {
     scoring_.SetCanUndo(false);
-    current_ = 0;
+    current_ = first;
     BeginTurn();
-    SelectTab(0);
+    SelectTab(first);
     rolling_.SetRollCount(0);
     ShowCurrentPlayer();
     emit GameStarted();
+    UpdateContinue();
 }
 
 void Game::BeginTurn() {
@@ -332,6 +354,8 @@ void Game::Roll(Sender sender) {
         const RollRefusal refusal = rolling_.StartRoll();
         if (refusal != RollRefusal::None)
             questions_.Information(RollRefusalText(refusal));
+        else
+            log_->Rolled(current_, rolling_.LastRolled(), rolling_.DiceValues());
         rolling_.FinishRoll();
         emit RollEnded();
         QCoreApplication::processEvents();
@@ -384,7 +408,19 @@ void Game::Enter(Category category, Column column, Sender sender) {
         }
         scoring_.SetCanUndo(false);
     }
+    std::optional<std::vector<int>> finalTotals;
+    if (LastEntryMade()) {
+        finalTotals.emplace();
+        for (int i = 0; i < players_.Count(); ++i)
+            finalTotals->push_back(players_.Card(i).TotalScore);
+    }
+    log_->Entered(current_, category, column, rolling_.DiceValues(), card.Score(category, column),
+                  finalTotals);
     EndTurn();
+}
+
+bool Game::LastEntryMade() const {
+    return current_ == players_.Count() - 1 && players_.Card(current_).IsFull();
 }
 
 void Game::RestoreUndoSnapshot() {
@@ -403,11 +439,13 @@ void Game::Undo() {
         return;
     RestoreUndoSnapshot();
     scoring_.SetCanUndo(false);
+    log_->Undone(current_);
+    UpdateContinue();
 }
 
 void Game::EndTurn() {
     players_.ShowTotal(current_);
-    if (current_ == players_.Count() - 1 && players_.Card(current_).IsFull()) {
+    if (LastEntryMade()) {
         // The game is over whatever follows: no more rolls on its cards, and
         // no entry of it to take back. The panel shows the final totals.
         phase_ = Phase::Finishing;
@@ -424,6 +462,7 @@ void Game::EndTurn() {
     ShowCurrentPlayer();
     rolling_.SetRollCount(0);
     emit TurnPassed();
+    UpdateContinue();
 }
 
 void Game::FinishGame() {
@@ -454,10 +493,12 @@ void Game::FinishGame() {
     if (error) {
         questions_.Error(*error);
         phase_ = Phase::Finished;
+        UpdateContinue();
         return;
     }
     const bool again = questions_.AskInformation(tr("Would you like to play again?"));
     phase_ = Phase::Finished;
+    UpdateContinue();
     if (again)
         NewGame();
     else
@@ -493,6 +534,7 @@ void Game::ResetCards() {
     // the next one names the current player again.
     current_ = -1;
     emit CurrentPlayerChanged({}, {});
+    UpdateContinue();
 }
 
 void Game::NewGame() {
@@ -508,11 +550,59 @@ void Game::NewGame() {
     playerEntryPending_ = !samePlayers;
     if (samePlayers) {
         SeatComputersAgain();
-        StartGame();
+        BeginNewGame();
         return;
     }
     players_.Clear();
     ChoosePlayers();
+}
+
+void Game::SetLog(GameLog& log) {
+    log_ = &log;
+    UpdateContinue();
+}
+
+bool Game::CanContinueGame() const {
+    if (!Allows(Input::ContinueGame))
+        return false;
+    // A finished game is under way no more; in one going on, an entry that
+    // stands would be lost.
+    if (phase_ != Phase::Finished)
+        for (int i = 0; i < players_.Count(); ++i)
+            if (HasEntry(players_.Card(i)))
+                return false;
+    return log_->CanContinue();
+}
+
+void Game::UpdateContinue() {
+    emit ContinueAvailableChanged(CanContinueGame());
+}
+
+void Game::ContinueGame() {
+    if (!CanContinueGame())
+        return;
+    std::optional<ContinuedGame> continued = log_->Continue();
+    if (!continued || continued->seats.empty() ||
+        continued->cards.size() != continued->seats.size())
+        return;
+    players_.Clear();
+    for (std::size_t seat = 0; seat < continued->seats.size(); ++seat) {
+        const LoggedSeat& taken = continued->seats[seat];
+        players_.Add(taken.name, taken.computer ? Plays::Computer : Plays::Person);
+        const int index = players_.Count() - 1;
+        players_.Card(index) = continued->cards[seat];
+        ComputeTotals(players_.Card(index));
+        // The caption tells the total of whoever has had a turn.
+        if (HasEntry(players_.Card(index)))
+            players_.ShowTotal(index);
+    }
+    playerEntryPending_ = false;
+    ApplyOptions(continued->options);
+    WriteOptions({AllOptions.begin(), AllOptions.end()});
+    // The turn begins afresh, with no die on the table.
+    rolling_.HideDice();
+    rolling_.DeselectAllDice();
+    StartGame(std::clamp(continued->current, 0, players_.Count() - 1));
 }
 
 void Game::Hint() {

@@ -10,6 +10,7 @@
 #include "expert/ComputerPlayers.h"
 #include "expert/ExpertPlayer.h"
 #include "game/GameHost.h"
+#include "game/GameLog.h"
 #include "game/GamePhase.h"
 #include "game/PlayerList.h"
 #include "game/Questions.h"
@@ -52,6 +53,9 @@ public:
     int CurrentPlayer() const { return current_; }
     int CardOnView() const { return onView_; }
     bool CanUndo() const { return scoring_.CanUndo(); }
+    // Whether File > Continue Last Game takes up a game cut short now: one
+    // waits in the log, and no game is under way with an entry standing.
+    bool CanContinueGame() const;
     // Whether the next activation of the window asks for the players.
     bool PlayerEntryPending() const { return playerEntryPending_; }
 
@@ -82,8 +86,14 @@ public:
     void ViewCard(int index, Sender sender = Sender::Person);
     // File > New Game: the game in progress is given up.
     void NewGame();
+    // File > Continue Last Game: the last game cut short is taken up again
+    // at the start of its turn in progress, with its players and options.
+    void ContinueGame();
     // What the expert would do now.
     void Hint();
+    // Where the game tells what happens in it from now on; nothing is kept
+    // without one. The log outlives the game.
+    void SetLog(GameLog& log);
 
     // The option commands; each stores its option at once.
     void ChooseRollSelected(bool rollSelected);
@@ -137,6 +147,7 @@ signals:
     // The first player's turn of a game has begun.
     void GameStarted();
     void SuggestionsChanged(const fivaro::Suggested& suggested);
+    void ContinueAvailableChanged(bool available);
 
 private:
     void ApplyOptions(const Options& options);
@@ -144,7 +155,11 @@ private:
     void WriteOptions(const std::vector<Option>& which);
     void AddComputers();
     void SeatComputersAgain();
-    void StartGame();
+    void BeginNewGame();
+    void StartGame(int first);
+    void UpdateContinue();
+    // Whether the entry just made is the game's last.
+    bool LastEntryMade() const;
     void BeginTurn();
     void SelectTab(int index);
     void ShowCurrentPlayer();
@@ -167,6 +182,8 @@ private:
     Scoring scoring_;
     Questions questions_;
     GameHost& host_;
+    GameLog unlogged_;
+    GameLog* log_ = &unlogged_;
     Phase phase_ = Phase::NoGame;
     int current_ = -1;
     int onView_ = 0;

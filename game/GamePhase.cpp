@@ -20,6 +20,7 @@ bool PhaseAllows(Phase phase, Input input) {
         return phase == Phase::Turn || phase == Phase::ComputerTurn || phase == Phase::Rolling ||
                phase == Phase::Finished;
     case Input::NewGame:
+    case Input::ContinueGame:
     case Input::HighScores:
     case Input::Statistics:
     case Input::About:

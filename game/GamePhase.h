@@ -22,6 +22,7 @@ enum class Input {
     Undo,
     ViewCard,
     NewGame,
+    ContinueGame,
     ChoosePlayers,
     Option,
     Hint,

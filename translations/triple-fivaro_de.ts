@@ -156,6 +156,21 @@
     </message>
 </context>
 <context>
+    <name>fivaro::GameRecorder</name>
+    <message>
+        <source>The game records in %1 could not be used and were moved to %2.  New games are recorded in a fresh file.</source>
+        <translation>Die Spielaufzeichnungen in %1 waren nicht zu gebrauchen und wurden nach %2 verschoben.  Neue Spiele werden in einer frischen Datei aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The game records cannot be kept in %1.  The game goes on without them.</source>
+        <translation>In %1 lassen sich keine Spielaufzeichnungen führen.  Das Spiel geht ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.  The game goes on without records.</source>
+        <translation>In %1 lässt sich nicht schreiben.  Das Spiel geht ohne Aufzeichnungen weiter.</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::GridPicture</name>
     <message>
         <source>Single</source>
@@ -326,6 +341,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
 </context>
 <context>

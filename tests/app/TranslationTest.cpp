@@ -50,6 +50,7 @@ protected:
 
 const QStringList EnglishMenu{"&File",
                               "&New Game",
+                              "&Continue Last Game",
                               "&High Scores",
                               "&Statistics...",
                               "E&xit",

@@ -30,6 +30,7 @@ const std::array<InputRow, 14> Table{{
     {Input::Undo, "Undo", ".x....."},
     {Input::ViewCard, "ViewCard", ".xxx..x"},
     {Input::NewGame, "NewGame", ".xx...x"},
+    {Input::ContinueGame, "ContinueGame", ".xx...x"},
     {Input::ChoosePlayers, "ChoosePlayers", "x......"},
     {Input::Option, "Option", ".xxx..x"},
     {Input::Hint, "Hint", ".x....."},

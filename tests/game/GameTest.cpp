@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/GameLog.h"
+#include "rules/Totals.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
 #include "tests/support/GameGoingOn.h"
@@ -33,6 +35,54 @@ const QString Satisfied = fivaro::testing::SatisfiedText;
 const QString PlayAgain = fivaro::testing::PlayAgainText;
 const QString SamePlayers = fivaro::testing::SamePlayersText;
 const QString NotRolled = fivaro::testing::NotRolledText;
+
+// What the game tells its log, one line an action, and the game cut short it
+// holds for Continue Last Game.
+class RecordingLog : public GameLog {
+public:
+    std::vector<std::string> told;
+    std::optional<ContinuedGame> cutShort;
+    int continues = 0;
+
+    void Began(const std::vector<LoggedSeat>& seats, const Options& options) override {
+        std::string line = "began";
+        for (const LoggedSeat& seat : seats)
+            line += " " + seat.name.toStdString() +
+                    (seat.computer ? "/" + std::to_string(static_cast<int>(*seat.computer)) : "");
+        told.push_back(line + (options.quickRoll ? " quick" : ""));
+    }
+    void OptionsChanged(const Options& options) override {
+        told.push_back(std::string("options") + (options.quickRoll ? " quick" : ""));
+    }
+    void Rolled(int seat, const std::array<bool, DiceCount>& rolled,
+                const DiceFaces& faces) override {
+        std::string line = "roll " + std::to_string(seat) + " ";
+        for (bool die : rolled)
+            line += die ? "x" : ".";
+        for (int face : faces)
+            line += " " + std::to_string(face);
+        told.push_back(line);
+    }
+    void Entered(int seat, Category category, Column column, const DiceFaces& faces, int score,
+                 const std::optional<std::vector<int>>& finalTotals) override {
+        std::string line = "entry " + std::to_string(seat) + " " +
+                           std::to_string(static_cast<int>(category)) + "/" +
+                           std::to_string(static_cast<int>(column)) + " ";
+        for (int face : faces)
+            line += std::to_string(face);
+        line += " " + std::to_string(score);
+        if (finalTotals)
+            for (int total : *finalTotals)
+                line += " final " + std::to_string(total);
+        told.push_back(line);
+    }
+    void Undone(int seat) override { told.push_back("undo " + std::to_string(seat)); }
+    bool CanContinue() override { return cutShort.has_value(); }
+    std::optional<ContinuedGame> Continue() override {
+        ++continues;
+        return std::exchange(cutShort, std::nullopt);
+    }
+};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -89,15 +139,14 @@ protected:
 
     // Everything of the game a player could see or that decides what comes next.
     std::string State() {
-        std::string state = "phase " + std::to_string(static_cast<int>(game.CurrentPhase())) +
-                            " current " + std::to_string(game.CurrentPlayer()) + " view " +
-                            std::to_string(game.CardOnView()) + " rolls " +
-                            std::to_string(game.Dice().RollCount()) +
-                            (game.Dice().CanRoll() ? " can roll" : "") +
-                            (game.CanUndo() ? " can undo" : "") +
-                            (game.Dice().RollSelected() ? " ROLL" : " KEEP") +
-                            (game.SuggestionsOn() ? " suggestions" : "") +
-                            (game.QuickRoll() ? " quick" : "") + (table.shown ? " shown" : "");
+        std::string state =
+            "phase " + std::to_string(static_cast<int>(game.CurrentPhase())) + " current " +
+            std::to_string(game.CurrentPlayer()) + " view " + std::to_string(game.CardOnView()) +
+            " rolls " + std::to_string(game.Dice().RollCount()) +
+            (game.Dice().CanRoll() ? " can roll" : "") + (game.CanUndo() ? " can undo" : "") +
+            (game.Dice().RollSelected() ? " ROLL" : " KEEP") +
+            (game.SuggestionsOn() ? " suggestions" : "") + (game.QuickRoll() ? " quick" : "") +
+            (table.shown ? " shown" : "");
         for (int die = 0; die < DiceCount; ++die)
             state += " " + std::to_string(table.Face(die)) + (table.IsSelected(die) ? "*" : "");
         for (int player = 0; player < game.Players().Count(); ++player) {
@@ -769,8 +818,11 @@ TEST_F(GameTest, TheComputersChosenDuringAGameJoinTheNextOneWithTheSamePeople) {
         {"one more", 0, 1, {"Ann", "Bob", "Computer"}},
         {"none any more", 2, 0, {"Ann", "Bob"}},
         {"as many as before", 1, 1, {"Ann", "Bob", "Computer"}},
-        {"as many as the seats left", 0, 7, {"Ann", "Bob", "Computer", "Computer 2", "Computer 3",
-                                             "Computer 4", "Computer 5", "Computer 6"}},
+        {"as many as the seats left",
+         0,
+         7,
+         {"Ann", "Bob", "Computer", "Computer 2", "Computer 3", "Computer 4", "Computer 5",
+          "Computer 6"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -793,3 +845,130 @@ TEST_F(GameTest, TheComputersChosenDuringAGameJoinTheNextOneWithTheSamePeople) {
         EXPECT_EQ(fresh.CurrentPlayer(), 0);
     }
 }
+
+namespace {
+
+TEST_F(GameTest, TheLogIsToldEveryActionAsItIsMadeAndTheLastEntryWithTheTotals) {
+    RecordingLog log;
+    game.SetLog(log);
+    host.stored.computerOpponents = 1;
+    host.stored.computerStrength = 0;
+    Start({"Ann"});
+    // The first roll of a turn rolls every die, the second the dice marked.
+    table.Select({1, 3});
+    game.Roll();
+    const DiceFaces first = table.faces;
+    table.Select({1, 3});
+    game.Roll();
+    const DiceFaces second = table.faces;
+    EXPECT_EQ((std::array{second[0], second[2], second[4]}),
+              (std::array{first[0], first[2], first[4]}));
+    game.ToggleOption(Option::QuickRoll);
+    table.faces = {6, 6, 6, 2, 1};
+    scripted.Answer(false);
+    game.Enter(Category::Sixes, Column::Single);
+    scripted.Answer(true);
+    game.Enter(Category::Sixes, Column::Single);
+    const auto shown = [](const DiceFaces& dice) {
+        std::string text;
+        for (int face : dice)
+            text += " " + std::to_string(face);
+        return text;
+    };
+    EXPECT_EQ(log.told, (std::vector<std::string>{
+                            "began Ann Computer/0",
+                            "roll 0 xxxxx" + shown(first),
+                            "roll 0 .x.x." + shown(second),
+                            "options quick",
+                            "entry 0 6/1 66621 18",
+                        }));
+
+    // The last entry of the game comes with every seat's total: the other
+    // cells are filled with nothing.
+    for (int seat = 0; seat < 2; ++seat)
+        for (Category category : AllCategories)
+            for (Column column : AllColumns)
+                if (Card(seat).IsEmpty(category, column))
+                    game.Players().Card(seat).Score(category, column) = 0;
+    game.Players().Card(1).Score(Category::Chance, Column::Triple) = EmptyCell;
+    log.told.clear();
+    // The computer plays its own turn here as a person would, through the game.
+    ASSERT_EQ(game.CurrentPlayer(), 1);
+    table.faces = {1, 1, 1, 1, 2};
+    game.Roll(Sender::Computer);
+    table.faces = {1, 1, 1, 1, 2};
+    scripted.Answer(false);
+    game.Enter(Category::Chance, Column::Triple, Sender::Computer);
+    ASSERT_EQ(log.told.size(), 2u);
+    EXPECT_EQ(log.told[1], "entry 1 13/3 11112 6 final 18 final 18");
+}
+
+TEST_F(GameTest, AnUndoIsToldAndLetsTheGameBeGivenUpForOneCutShort) {
+    RecordingLog log;
+    game.SetLog(log);
+    QSignalSpy offered(&game, &Game::ContinueAvailableChanged);
+    Start({"Ann"});
+    log.cutShort = ContinuedGame{};
+    PlayTurn(Category::Chance, Column::Single);
+    EXPECT_FALSE(game.CanContinueGame()) << "an entry stands";
+    EXPECT_FALSE(offered.last().at(0).toBool());
+    game.Undo();
+    EXPECT_EQ(log.told.back(), "undo 0");
+    EXPECT_TRUE(game.CanContinueGame());
+    EXPECT_TRUE(offered.last().at(0).toBool());
+}
+
+TEST_F(GameTest, ContinueTakesUpTheGameCutShortAtTheStartOfItsTurnWithItsOptions) {
+    RecordingLog log;
+    game.SetLog(log);
+    Start({"Zed"});
+    Roll({6, 6, 6, 6, 6});
+
+    ContinuedGame cut;
+    cut.seats = {{"Ann", std::nullopt}, {"Computer", Strength::Medium}, {"Bob", std::nullopt}};
+    for (const LoggedSeat& seat : cut.seats)
+        cut.cards.push_back(NewPlayerCard(seat.name.toStdString()));
+    cut.cards[0].Score(Category::Fives, Column::Double) = 15;
+    cut.cards[1].Score(Category::Chance, Column::Single) = 22;
+    cut.current = 2;
+    cut.options.quickRoll = true;
+    cut.options.selection = ModeChecked::KeepSelected;
+    log.cutShort = cut;
+
+    host.written.clear();
+    game.ContinueGame();
+    EXPECT_EQ(log.continues, 1);
+    ASSERT_EQ(game.Players().Count(), 3);
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE(seat);
+        TPlayerScores expected = cut.cards[static_cast<std::size_t>(seat)];
+        ComputeTotals(expected);
+        EXPECT_EQ(Card(seat), expected);
+    }
+    EXPECT_FALSE(game.Players().IsComputer(0));
+    EXPECT_TRUE(game.Players().IsComputer(1));
+    EXPECT_EQ(game.Players().Caption(0).toStdString(), "Ann (30)");
+    EXPECT_EQ(game.Players().Caption(2).toStdString(), "Bob");
+    EXPECT_EQ(game.CurrentPlayer(), 2);
+    EXPECT_EQ(game.CardOnView(), 2);
+    EXPECT_EQ(game.CurrentPhase(), Phase::Turn);
+    EXPECT_EQ(game.Dice().RollCount(), 0);
+    EXPECT_FALSE(table.shown);
+    EXPECT_TRUE(game.QuickRoll());
+    EXPECT_EQ(game.CheckedMode(), ModeChecked::KeepSelected);
+    EXPECT_EQ(host.written.size(), 1u) << "the options in force are stored";
+    EXPECT_FALSE(game.CanContinueGame());
+
+    // Nothing to take up, or an entry standing: the game stays as it is.
+    const std::string before = State();
+    game.ContinueGame();
+    log.cutShort = cut;
+    PlayTurn(Category::Aces, Column::Single);
+    const std::string played = State();
+    game.ContinueGame();
+    EXPECT_EQ(State(), played) << "an entry stands";
+    EXPECT_EQ(log.continues, 1);
+    EXPECT_NE(before, played);
+}
+
+} // namespace

@@ -67,9 +67,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(configDir.isValid());
         qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
+        // The game records too, never the real ones, on a disk of their own
+        // when a test gives the settings one.
+        ASSERT_TRUE(dataDir.isValid());
+        qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
     }
 
     QString SettingsPath() const { return configDir.path() + "/FV.INI"; }
+    QString RecordsPath() const { return dataDir.path() + "/triple-fivaro/games.sqlite"; }
 
     void WriteSettings(const QByteArray& text) {
         QFile file(SettingsPath());
@@ -196,6 +201,7 @@ protected:
     }
 
     QTemporaryDir configDir;
+    QTemporaryDir dataDir;
     ScriptedMessageBoxes boxes;
     ScriptedModalRunner dialogs;
     WatchedMessageBoxes watchedBoxes{boxes};

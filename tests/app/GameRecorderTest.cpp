@@ -1,0 +1,135 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "records/GameRecords.h"
+#include "records/Replay.h"
+#include "scorecard/ScorecardPanel.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace fivaro;
+using fivaro::testing::MainWindowTest;
+using Kind = fivaro::testing::ScriptedMessageBoxes::Kind;
+
+namespace {
+
+class GameRecorderTest : public MainWindowTest {
+protected:
+    // Plays the game to its end with the rolls as they fall, takes the first
+    // entry back and makes it again, and leaves the program there.
+    void PlayWholeGame() {
+        const std::vector<ScoreCellLabel*>& cells = Find<ScorecardPanel>("pnlScoreCard").Cells();
+        for (const ScoreCellLabel* cell : cells) {
+            Roll();
+            if (cell == cells.back()) {
+                dialogs.Then([](QDialog& dialog) {
+                    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+                });
+                boxes.Answer(false);
+            }
+            DoubleClick(cell->objectName());
+            if (cell == cells.front()) {
+                Trigger("Undo1");
+                DoubleClick(cell->objectName());
+            }
+        }
+    }
+
+    int Count(const RecordedGame& game, ActionKind kind) const {
+        int count = 0;
+        for (const RecordedAction& action : game.actions)
+            count += action.kind == kind ? 1 : 0;
+        return count;
+    }
+
+    QString Folder() const { return QFileInfo(RecordsPath()).path(); }
+};
+
+TEST_F(GameRecorderTest, AWholeGameIsRecordedActionByActionAndReplaysToItsTotal) {
+    StartGameWith({"Ann"});
+    ASSERT_NO_FATAL_FAILURE(PlayWholeGame());
+    EXPECT_TRUE(BoxTexts().size() == 1) << "only the play-again question";
+
+    GameRecords records(RecordsPath());
+    ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
+    const std::vector<FinishedGame> finished = records.FinishedGames();
+    ASSERT_EQ(finished.size(), 1u);
+    ASSERT_EQ(finished[0].seats.size(), 1u);
+    EXPECT_EQ(finished[0].seats[0].name.toStdString(), "Ann");
+    EXPECT_EQ(finished[0].seats[0].computer, std::nullopt);
+    EXPECT_EQ(std::to_string(finished[0].seats[0].total), Text("GrandTotal"));
+
+    const std::optional<RecordedGame> game = records.Game(finished[0].id);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Count(*game, ActionKind::Roll), CellsPerCard);
+    EXPECT_EQ(Count(*game, ActionKind::Entry), CellsPerCard + 1);
+    EXPECT_EQ(Count(*game, ActionKind::Undo), 1);
+    EXPECT_EQ(Count(*game, ActionKind::Options), 1);
+    // Each roll with the dice that rolled: the first of a turn rolls them all.
+    for (const RecordedAction& action : game->actions)
+        if (action.kind == ActionKind::Roll) {
+            EXPECT_EQ(action.rolled, (std::array<bool, DiceCount>{true, true, true, true, true}));
+        }
+    const ReplayedGame replayed = Replay(*game);
+    ASSERT_EQ(replayed.cards.size(), 1u);
+    EXPECT_EQ(replayed.cards[0], window->CurrentGame().Players().Card(0));
+}
+
+TEST_F(GameRecorderTest, AFileThatCannotBeUsedIsSaidOnceNamingBothAndTheGameIsRecordedAfresh) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    {
+        QFile damaged(RecordsPath());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, '\x5a'));
+    }
+    StartGameWith({"Ann"});
+    PlayTurn("Ones1", {1, 1, 2, 3, 4});
+    PlayTurn("Twos1", {2, 2, 2, 3, 4});
+
+    const QStringList aside = QDir(Folder()).entryList({"games.unusable-*.sqlite"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    const QString text = "The game records in " + RecordsPath() +
+                         " could not be used and were moved to " + Folder() + "/" + aside[0] +
+                         ".  New games are recorded in a fresh file.";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{text.toStdString()});
+    EXPECT_EQ(boxes.shown.front().kind, Kind::Information);
+
+    GameRecords records(RecordsPath());
+    ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
+    const std::optional<qint64> last = records.LastUnfinished();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(Count(*records.Game(*last), ActionKind::Entry), 2);
+}
+
+// A regular file where the folder should be refuses it also to root.
+TEST_F(GameRecorderTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOnWithoutRecords) {
+    {
+        QFile blocker(Folder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    StartGameWith({"Ann"});
+    PlayTurn("Ones1", {1, 1, 2, 3, 4});
+    boxes.Answer(true);
+    Trigger("NewGame1");
+    PlayTurn("Twos1", {2, 2, 2, 3, 4});
+
+    const std::string text = "The game records cannot be kept in " + Folder().toStdString() +
+                             ".  The game goes on without them.";
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(), text);
+    EXPECT_EQ(boxes.shown[1].kind, Kind::Confirm) << "the question of the same players";
+    EXPECT_EQ(Text("Twos1"), "6");
+    EXPECT_FALSE(Action("ContinueGame1").isEnabled());
+}
+
+} // namespace
