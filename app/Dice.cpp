@@ -112,6 +112,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
                                    static_cast<GameHost&>(*this));
     recorder_ = std::make_unique<GameRecorder>(services_.recordsPath, game_->Ask());
     game_->SetLog(*recorder_);
+    finishedGames_ = [this] { return recorder_->FinishedGames(); };
     computers_ = std::make_unique<ComputerTurns>(*game_);
     // While another copy of the game holds the settings file's lock, the
     // window keeps painting and answering the window manager. The wait counts

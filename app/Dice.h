@@ -66,8 +66,8 @@ public:
     DiceFaces DiceValues() const;
     bool IsRolling() const;
     const Game& CurrentGame() const { return *game_; }
-    // Where File > Statistics takes the finished games from; until it is
-    // given one, there are none.
+    // Where File > Statistics takes the finished games from: the game
+    // records, or what a test gives.
     void SetFinishedGames(std::function<std::vector<FinishedGame>()> source);
     // The computer players' moves, which a test may take without waiting for their moments.
     ComputerTurns& Computers() { return *computers_; }
@@ -140,9 +140,8 @@ private:
     MainMenuActions menu_;
     // A window of its own, made on the first request and closed with the game.
     std::unique_ptr<HelpViewer> helpViewer_;
-    std::function<std::vector<FinishedGame>()> finishedGames_ = [] {
-        return std::vector<FinishedGame>{};
-    };
+    // Where the statistics find their games: the records, unless a test says otherwise.
+    std::function<std::vector<FinishedGame>()> finishedGames_;
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;

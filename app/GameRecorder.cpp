@@ -40,6 +40,11 @@ GameRecords* GameRecorder::Records() {
     return records_.get();
 }
 
+std::vector<FinishedGame> GameRecorder::FinishedGames() {
+    GameRecords* records = Records();
+    return records ? records->FinishedGames() : std::vector<FinishedGame>{};
+}
+
 void GameRecorder::GiveUp(const QString& text) {
     givenUp_ = true;
     records_.reset();

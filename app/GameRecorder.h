@@ -32,6 +32,8 @@ public:
     void Undone(int seat) override;
     bool CanContinue() override;
     std::optional<ContinuedGame> Continue() override;
+    // The finished games kept, for the statistics; none without records.
+    std::vector<FinishedGame> FinishedGames();
 
 private:
     // The open file, or nullptr once the records are given up.

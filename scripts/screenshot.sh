@@ -17,7 +17,7 @@ display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1600x1200x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$game" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display" XDG_CONFIG_HOME="$work" QT_SCALE_FACTOR="$scale"
+export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_SCALE_FACTOR="$scale"
 sleep 1
 
 "$build/app/triple-fivaro" >/dev/null 2>&1 &

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ namespace {
 class GameRecorderTest : public MainWindowTest {
 protected:
     // Plays the game to its end with the rolls as they fall, takes the first
-    // entry back and makes it again, and leaves the program there.
-    void PlayWholeGame() {
+    // entry back and makes it again, and then leaves the program there or
+    // plays again with the same players.
+    void PlayWholeGame(bool playAgain = false) {
         const std::vector<ScoreCellLabel*>& cells = Find<ScorecardPanel>("pnlScoreCard").Cells();
         for (const ScoreCellLabel* cell : cells) {
             Roll();
@@ -34,7 +36,9 @@ protected:
                 dialogs.Then([](QDialog& dialog) {
                     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
                 });
-                boxes.Answer(false);
+                boxes.Answer(playAgain);
+                if (playAgain)
+                    boxes.Answer(true); // the same players
             }
             DoubleClick(cell->objectName());
             if (cell == cells.front()) {
@@ -53,6 +57,27 @@ protected:
 
     QString Folder() const { return QFileInfo(RecordsPath()).path(); }
 };
+
+TEST_F(GameRecorderTest, TheStatisticsShowTheGamesRecorded) {
+    StartGameWith({"Ann"});
+    ASSERT_NO_FATAL_FAILURE(PlayWholeGame(true));
+    GameRecords records(RecordsPath());
+    ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
+    const std::vector<FinishedGame> finished = records.FinishedGames();
+    ASSERT_EQ(finished.size(), 1u);
+    const QString total = QString::number(finished[0].seats[0].total);
+
+    QStringList row;
+    dialogs.Then([&row](QDialog& dialog) {
+        const QAbstractItemModel& model = *dialog.findChild<QTableView*>()->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            row << model.index(0, column).data().toString();
+        dialog.accept();
+    });
+    Trigger("Statistics1");
+    // Player, Games, Won, Mean, Best, Worst: a game alone counts for no win.
+    EXPECT_EQ(row, (QStringList{"Ann", "1", "0 of 0", total + ".0", total, total}));
+}
 
 TEST_F(GameRecorderTest, AWholeGameIsRecordedActionByActionAndReplaysToItsTotal) {
     StartGameWith({"Ann"});

@@ -23,7 +23,7 @@ struct InputRow {
 };
 
 // What each phase takes, written out whole so that any one changed answer shows.
-const std::array<InputRow, 14> Table{{
+const std::array<InputRow, 15> Table{{
     {Input::Roll, "Roll", ".xx...."},
     {Input::MarkDie, "MarkDie", ".xxx..."},
     {Input::Enter, "Enter", ".xx...."},

@@ -84,8 +84,9 @@ if [ -n "$manager" ]; then
     done
     [ -n "$wm" ] || { cat "$work/wm.log" >&2; exit 1; }
 fi
-# The game's settings and high scores go to a folder of this run.
+# The game's settings, high scores and records go to folders of this run.
 export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=xcb
 # Without a registry that says a screen reader runs, Qt would keep its bridge
 # to the accessibility bus closed.
