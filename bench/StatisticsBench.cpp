@@ -1,18 +1,22 @@
 // The Statistics window over 10,000 finished games: the figures alone, the
-// window from its making to its first paint, and a change of row.
+// window from its making to its first paint, the same from a records file
+// holding the games, and a change of row.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "records/GameRecords.h"
 #include "stats/LineGraph.h"
 #include "stats/PlayerStatistics.h"
 #include "stats/Statistics.h"
@@ -66,13 +70,14 @@ void BM_StatisticsFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticsFigures)->Unit(kMillisecond)->UseRealTime();
 
-// From the games in memory to the window shown and painted once.
-void BM_StatisticsWindowOpens(benchmark::State& state) {
-    state.SetLabel("statistics: window of 10,000 games opened and painted");
+// The window over the games `read` gives, from their reading to the window
+// shown and painted once.
+void TimeTheWindowOpening(benchmark::State& state,
+                          const std::function<std::vector<FinishedGame>()>& read) {
     Guarded(state, [&] {
         PaintCounter paints;
         for (auto _ : state) {
-            TfrmStatistics dialog(Games());
+            TfrmStatistics dialog(read());
             dialog.show();
             QCoreApplication::processEvents();
             if (dialog.findChild<LineGraph*>()->Series().empty())
@@ -83,7 +88,53 @@ void BM_StatisticsWindowOpens(benchmark::State& state) {
         ReportPaints(state, paints);
     });
 }
+
+void BM_StatisticsWindowOpens(benchmark::State& state) {
+    state.SetLabel("statistics: window of 10,000 games opened and painted");
+    TimeTheWindowOpening(state, [] { return Games(); });
+}
 BENCHMARK(BM_StatisticsWindowOpens)->Unit(kMillisecond)->UseRealTime();
+
+// The same games stored in a records file, each begun and finished as a game
+// is; its actions are left out, since the statistics read the games and
+// their players alone.
+class GamesOnFile {
+public:
+    GamesOnFile() : records_(folder_.path() + "/games.sqlite") {
+        if (records_.Open().opening != GameRecords::Opening::Opened)
+            throw std::runtime_error("the records file could not be made");
+        for (const FinishedGame& game : Games()) {
+            std::vector<RecordedSeat> seats;
+            std::vector<int> totals;
+            for (const FinishedSeat& seat : game.seats) {
+                seats.push_back({seat.name, seat.computer});
+                totals.push_back(seat.total);
+            }
+            const std::optional<qint64> id = records_.BeginGame(seats, Options{}, game.finishedAt);
+            const RecordedAction lastEntry{.kind = ActionKind::Entry,
+                                           .seat = static_cast<int>(seats.size()) - 1,
+                                           .category = Category::Chance,
+                                           .at = game.finishedAt};
+            if (!id || !records_.Finish(*id, lastEntry, totals, game.finishedAt))
+                throw std::runtime_error("a game could not be stored");
+        }
+    }
+
+    const GameRecords& Records() const { return records_; }
+
+private:
+    QTemporaryDir folder_;
+    GameRecords records_;
+};
+
+// From the records file to the window shown and painted once, as File >
+// Statistics opens it.
+void BM_StatisticsWindowOpensFromTheRecords(benchmark::State& state) {
+    state.SetLabel("statistics: window of 10,000 stored games read, opened and painted");
+    static const GamesOnFile stored;
+    TimeTheWindowOpening(state, [] { return stored.Records().FinishedGames(); });
+}
+BENCHMARK(BM_StatisticsWindowOpensFromTheRecords)->Unit(kMillisecond)->UseRealTime();
 
 // Down and Up in turn, each until the graph is redrawn with the row's totals.
 void BM_StatisticsRowChange(benchmark::State& state) {
