@@ -14,9 +14,19 @@
 //
 //   expert-bench [--games N] [--matches M] [--threads T] [--first-seed S]
 //   expert-bench --spreads [--games N] [--threads T] [--first-seed S]
+//   expert-bench --cards [--games N] [--threads T] [--first-seed S]
+//   expert-bench --review [--games N] [--threads T] [--first-seed S]
 //
-// --spreads plays N expert games and prints, instead of the tables, the
-// spreads of the final score (expert/MeasuredSpreads.inc) that they measure.
+// Instead of the tables:
+//   --spreads plays N games of every kind of card (its first turns played by
+//   another player, the rest by the expert) and prints the spreads of the
+//   final score (expert/MeasuredSpreads.inc) that they teach;
+//   --cards plays as many and prints, for every kind, the expected final
+//   score shown against the mean reached at every stage, and how many games
+//   end within the range shown;
+//   --review reviews N games of every strength (expert/GameReview.h) and
+//   prints the points they lose, and what a review of one or eight players
+//   costs a core.
 // Nothing is asserted; it fails only when a player breaks a rule.
 
 #include <algorithm>
@@ -28,6 +38,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -111,11 +122,7 @@ struct Player {
         if (shown) {
             const ExpertAdvice advice = BestStep(card, dice, rollsMade);
             step = advice.best;
-            int filled = 0;
-            for (Category category : AllCategories)
-                for (Column column : AllColumns)
-                    filled += card.IsEmpty(category, column) ? 0 : 1;
-            const auto f = static_cast<std::size_t>(filled);
+            const auto f = static_cast<std::size_t>(FilledCellCount(card));
             const auto r = static_cast<std::size_t>(rollsMade - 1);
             (*shown)[f][r] = {step.expectedFinal, advice.likelyLow, advice.likelyHigh};
             (*seen)[f][r] = true;
@@ -153,6 +160,8 @@ struct Settings {
     int threads = 2;
     std::uint32_t firstSeed = 1;
     bool spreads = false;
+    bool cards = false;
+    bool review = false;
 };
 
 // The one-player games of one contender.
@@ -304,33 +313,348 @@ void PrintCalibration(const ContenderRun& expert) {
     std::printf("\nlargest |shown − reached| over every stage and roll: %.1f points\n", worst);
 }
 
-// Prints the spreads these games measure, for expert/MeasuredSpreads.inc: the
-// shift that makes the mean shown the mean reached, and the 5th and 95th
-// percentiles of what is reached around it.
-void PrintSpreads(const ContenderRun& expert, const Settings& settings) {
-    StageResiduals stages = Residuals(expert);
-    const FinalScoreSpreads& current = MeasuredExpertSpreads();
-    std::printf("// Written by expert-bench --spreads --games %d --first-seed %u; one line per\n"
-                "// cells filled, one {shift, low, high} per rolls made.\n",
-                settings.games, settings.firstSeed);
-    for (std::size_t f = 0; f < CellsPerCard; ++f) {
-        std::printf("{{");
-        for (std::size_t r = 0; r < RollsPerTurn; ++r) {
-            std::vector<double>& residual = stages.residual[f][r];
-            FinalScoreSpread spread = current[f][r];
-            if (!residual.empty()) {
-                const double mean = Mean(residual);
-                for (double& value : residual)
-                    value -= mean;
-                std::sort(residual.begin(), residual.end());
-                spread = {current[f][r].shift + mean, Percentile(residual, 5),
-                          Percentile(residual, 95)};
-            }
-            std::printf("%s{%.1f, %.1f, %.1f}", r ? ", " : "", spread.shift, spread.low,
-                        spread.high);
+// Who begins a card before the expert plays it on, and for how many turns:
+// the kinds of card the spreads are learned on and measured on. A person's
+// card is never the expert's own.
+struct CardKind {
+    const char* name;
+    std::function<ExpertStep(const TPlayerScores&, const DiceFaces&, int, std::mt19937&)> opening;
+    int openingTurns = 0;
+};
+
+// The expert, but with its second best step three times in ten.
+ExpertStep OftenSecondBest(const TPlayerScores& card, const DiceFaces& dice, int rollsMade,
+                           std::mt19937& random) {
+    const ExpertAdvice advice = BestStep(card, dice, rollsMade);
+    if (!advice.alternatives.empty() && std::bernoulli_distribution(0.3)(random))
+        return advice.alternatives.front();
+    return advice.best;
+}
+
+template <Strength strength>
+ExpertStep Opening(const TPlayerScores& card, const DiceFaces& dice, int rollsMade, std::mt19937&) {
+    return ComputerStep(strength, card, dice, rollsMade);
+}
+
+const std::array<CardKind, 7>& CardKinds() {
+    static const std::array<CardKind, 7> kinds{{
+        {"Expert", nullptr, 0},
+        {"Easy, 10 turns", Opening<Strength::Easy>, 10},
+        {"Easy, 20 turns", Opening<Strength::Easy>, 20},
+        {"Medium, 10 turns", Opening<Strength::Medium>, 10},
+        {"Medium, 20 turns", Opening<Strength::Medium>, 20},
+        {"30% second best, 10 turns", OftenSecondBest, 10},
+        {"30% second best, 20 turns", OftenSecondBest, 20},
+    }};
+    return kinds;
+}
+
+// One decision of the expert on a card: its stage, the card's terms, the
+// valuation's own expected final score (unshifted), and what the Hint showed.
+struct Observed {
+    std::uint8_t filled = 0;
+    std::uint8_t rollsMade = 0;
+    std::array<float, CalibrationTerms::Count> terms{};
+    float valued = 0;
+    float shown = 0;
+    float low = 0;
+    float high = 0;
+};
+
+struct ObservedGame {
+    int reached = 0;
+    std::vector<Observed> decisions;
+};
+
+// Game g of a kind: its first turns played by the kind's opening player, the
+// rest by the expert, whose every decision is observed.
+std::vector<ObservedGame> PlayKind(const CardKind& kind, const Settings& settings) {
+    static const ExpertValuation valuation;
+    static const ExpertEngine engine(valuation, &MeasuredExpertSpreads());
+    std::vector<ObservedGame> games(static_cast<std::size_t>(settings.games));
+    ForEachIndex(settings.games, settings.threads, [&](int g, int) {
+        ObservedGame& game = games[static_cast<std::size_t>(g)];
+        const std::uint32_t seed = settings.firstSeed + static_cast<std::uint32_t>(g);
+        FaceGenerator faces(seed);
+        std::mt19937 random(seed);
+        TPlayerScores card = NewPlayerCard("");
+        const auto observe = [&](const TPlayerScores& now, const DiceFaces& dice, int rollsMade) {
+            const ExpertAdvice advice = engine.BestStep(now, dice, rollsMade);
+            const FinalScoreSpread spread = engine.Spread(now, rollsMade);
+            Observed& seen = game.decisions.emplace_back();
+            seen.filled = static_cast<std::uint8_t>(FilledCellCount(now));
+            seen.rollsMade = static_cast<std::uint8_t>(rollsMade);
+            const auto terms = CalibrationTerms::Of(now, valuation.FutureGain(now));
+            std::copy(terms.begin(), terms.end(), seen.terms.begin());
+            seen.valued = static_cast<float>(advice.best.expectedFinal - spread.shift);
+            seen.shown = static_cast<float>(advice.best.expectedFinal);
+            seen.low = static_cast<float>(advice.likelyLow);
+            seen.high = static_cast<float>(advice.likelyHigh);
+            return advice.best;
+        };
+        for (int turn = 0; turn < CellsPerCard; ++turn) {
+            if (turn < kind.openingTurns)
+                PlayTurn([&](const TPlayerScores& now, const DiceFaces& dice,
+                             int rollsMade) { return kind.opening(now, dice, rollsMade, random); },
+                         card, faces);
+            else
+                PlayTurn(observe, card, faces);
         }
-        std::printf("}}, // %zu cells filled\n", f);
+        game.reached = Outcome(card).grandTotal;
+    });
+    return games;
+}
+
+using Terms = std::array<double, CalibrationTerms::Count>;
+
+double Dot(const Terms& weights, const std::array<float, CalibrationTerms::Count>& terms) {
+    double sum = 0;
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        sum += weights[i] * terms[i];
+    return sum;
+}
+
+// The weights w that make w · terms nearest the targets by least squares, each
+// target weighed by its weight, with a small ridge on every weight but the
+// constant one's, which keeps a term that does not vary at a stage (every term
+// of an empty card) at 0.
+Terms FitTerms(const std::vector<const Observed*>& seen, const std::vector<double>& targets,
+               const std::vector<double>& weights) {
+    constexpr std::size_t n = CalibrationTerms::Count;
+    std::array<std::array<double, n + 1>, n> system{};
+    double total = 0;
+    for (std::size_t s = 0; s < seen.size(); ++s) {
+        total += weights[s];
+        for (std::size_t i = 0; i < n; ++i) {
+            const double weighed = weights[s] * seen[s]->terms[i];
+            for (std::size_t j = 0; j < n; ++j)
+                system[i][j] += weighed * seen[s]->terms[j];
+            system[i][n] += weighed * targets[s];
+        }
     }
+    for (std::size_t i = 1; i < n; ++i)
+        system[i][i] += 1e-3 * total;
+    // Gaussian elimination with partial pivoting.
+    for (std::size_t c = 0; c < n; ++c) {
+        std::size_t pivot = c;
+        for (std::size_t r = c + 1; r < n; ++r)
+            if (std::fabs(system[r][c]) > std::fabs(system[pivot][c]))
+                pivot = r;
+        std::swap(system[c], system[pivot]);
+        for (std::size_t r = 0; r < n; ++r) {
+            if (r == c)
+                continue;
+            const double factor = system[r][c] / system[c][c];
+            for (std::size_t k = c; k <= n; ++k)
+                system[r][k] -= factor * system[c][k];
+        }
+    }
+    Terms fitted{};
+    for (std::size_t i = 0; i < n; ++i)
+        fitted[i] = system[i][n] / system[i][i];
+    return fitted;
+}
+
+// The weights that make w · terms the given quantile of the targets, for every
+// card alike: the least absolute deviations, tilted to the quantile, found by
+// least squares reweighted over and over (each target by the share of its side
+// over its distance from the fit).
+Terms FitQuantile(const std::vector<const Observed*>& seen, const std::vector<double>& targets,
+                  double quantile) {
+    std::vector<double> weights(seen.size(), 1.0);
+    Terms fitted = FitTerms(seen, targets, weights);
+    for (int round = 0; round < 40; ++round) {
+        for (std::size_t s = 0; s < seen.size(); ++s) {
+            const double left = targets[s] - Dot(fitted, seen[s]->terms);
+            weights[s] = (left > 0 ? quantile : 1 - quantile) / std::max(1.0, std::fabs(left));
+        }
+        fitted = FitTerms(seen, targets, weights);
+    }
+    return fitted;
+}
+
+// Weights a ridge keeps at next to nothing are printed as 0.
+std::string Printed(const Terms& weights) {
+    std::string text;
+    for (double weight : weights) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%s%.6g", text.empty() ? "" : ", ",
+                      std::fabs(weight) < 1e-6 ? 0 : weight);
+        text += number;
+    }
+    return text;
+}
+
+// Learns, at every stage, the shift from the card's terms (reached minus the
+// valuation's expected final score, by least squares) and the 5th and 95th
+// percentiles of what is left over, likewise from the terms; prints them for
+// expert/MeasuredSpreads.inc.
+void PrintSpreads(const Settings& settings) {
+    std::array<std::array<std::vector<const Observed*>, RollsPerTurn>, CellsPerCard> seen;
+    std::array<std::array<std::vector<double>, RollsPerTurn>, CellsPerCard> residual;
+    std::vector<std::vector<ObservedGame>> kinds;
+    for (const CardKind& kind : CardKinds())
+        kinds.push_back(PlayKind(kind, settings));
+    for (const std::vector<ObservedGame>& games : kinds)
+        for (const ObservedGame& game : games)
+            for (const Observed& decision : game.decisions) {
+                seen[decision.filled][decision.rollsMade - 1u].push_back(&decision);
+                residual[decision.filled][decision.rollsMade - 1u].push_back(
+                    static_cast<double>(game.reached) - decision.valued);
+            }
+    std::vector<std::string> stages(CellsPerCard * RollsPerTurn);
+    ForEachIndex(CellsPerCard * RollsPerTurn, settings.threads, [&](int stage, int) {
+        const auto f = static_cast<std::size_t>(stage / RollsPerTurn);
+        const auto r = static_cast<std::size_t>(stage % RollsPerTurn);
+        std::vector<double>& left = residual[f][r];
+        // With one cell open the valuation is exact and nothing is shifted.
+        const Terms shift = f + 1 == CellsPerCard
+                                ? Terms{}
+                                : FitTerms(seen[f][r], left, std::vector<double>(left.size(), 1));
+        for (std::size_t s = 0; s < left.size(); ++s)
+            left[s] -= Dot(shift, seen[f][r][s]->terms);
+        stages[static_cast<std::size_t>(stage)] =
+            "{{" + Printed(shift) + "}, {" + Printed(FitQuantile(seen[f][r], left, 0.05)) + "}, {" +
+            Printed(FitQuantile(seen[f][r], left, 0.95)) + "}}";
+    });
+    std::printf("// Written by expert-bench --spreads --games %d --first-seed %u: at every stage, "
+                "the weights of\n// the card's terms for the shift and for the 5th and 95th "
+                "percentiles around it; one line\n// per cells filled, one {shift, low, high} per "
+                "rolls made.\n",
+                settings.games, settings.firstSeed);
+    for (std::size_t f = 0; f < CellsPerCard; ++f)
+        std::printf("{{%s, %s, %s}}, // %zu cells filled\n", stages[f * RollsPerTurn].c_str(),
+                    stages[f * RollsPerTurn + 1].c_str(), stages[f * RollsPerTurn + 2].c_str(), f);
+}
+
+// On every kind of card, at the first roll of every turn the expert plays:
+// the mean expected final score shown, the mean reached, and the share of
+// games ending within the range shown; and the worst of each over every stage
+// and roll.
+void PrintCards(const Settings& settings) {
+    std::printf("%d games of each kind of card, seeds %u to %u, %d threads: the first turns "
+                "played by another player, the rest by the expert\n",
+                settings.games, settings.firstSeed,
+                settings.firstSeed + static_cast<std::uint32_t>(settings.games - 1),
+                settings.threads);
+    for (const CardKind& kind : CardKinds()) {
+        struct Stage {
+            double shown = 0, reached = 0;
+            int within = 0, count = 0;
+        };
+        std::array<std::array<Stage, RollsPerTurn>, CellsPerCard> stages{};
+        for (const ObservedGame& game : PlayKind(kind, settings))
+            for (const Observed& decision : game.decisions) {
+                Stage& stage = stages[decision.filled][decision.rollsMade - 1u];
+                stage.shown += decision.shown;
+                stage.reached += game.reached;
+                stage.within += game.reached >= decision.low && game.reached <= decision.high;
+                ++stage.count;
+            }
+        std::printf("\n%s\n\n| turn | mean shown | mean reached | shown − reached | within the "
+                    "range |\n|---:|---:|---:|---:|---:|\n",
+                    kind.name);
+        double worst = 0, fewest = 100, most = 0;
+        std::string outside;
+        for (std::size_t f = 0; f < CellsPerCard; ++f)
+            for (std::size_t r = 0; r < RollsPerTurn; ++r) {
+                const Stage& stage = stages[f][r];
+                if (stage.count == 0)
+                    continue;
+                const double shown = stage.shown / stage.count;
+                const double reached = stage.reached / stage.count;
+                const double within = 100.0 * stage.within / stage.count;
+                worst = std::max(worst, std::fabs(shown - reached));
+                // The last roll of the last turn leaves nothing to chance.
+                if (f + 1 < CellsPerCard || r + 1 < RollsPerTurn) {
+                    fewest = std::min(fewest, within);
+                    most = std::max(most, within);
+                    if (within < 88 || within > 92) {
+                        char stageText[48];
+                        std::snprintf(stageText, sizeof stageText, " %zu/%zu (%.1f%%)", f + 1,
+                                      r + 1, within);
+                        outside += stageText;
+                    }
+                }
+                if (r == 0)
+                    std::printf("| %zu | %.1f | %.1f | %+.1f | %.1f%% |\n", f + 1, shown, reached,
+                                shown - reached, within);
+            }
+        std::printf("\nover every stage and roll: |shown − reached| at most %.1f, within the "
+                    "range %.1f%% to %.1f%%\noutside 88%% to 92%% (turn/rolls made):%s\n",
+                    worst, fewest, most, outside.empty() ? " none" : outside.c_str());
+    }
+}
+
+// The review of one-player games of every strength: the points lost per game
+// and the decisions that lost more than 5, and the luck; then what reviewing a
+// game of one and of eight players costs one core.
+void PrintReviews(const Settings& settings) {
+    const std::array<Strength, 3> strengths{Strength::Easy, Strength::Medium, Strength::Expert};
+    std::array<std::vector<PlayedTurns>, 3> played;
+    for (std::size_t s = 0; s < strengths.size(); ++s) {
+        played[s].resize(static_cast<std::size_t>(settings.games));
+        ForEachIndex(settings.games, settings.threads, [&](int g, int) {
+            FaceGenerator faces(settings.firstSeed + static_cast<std::uint32_t>(g));
+            TPlayerScores card = NewPlayerCard("");
+            for (int turn = 0; turn < CellsPerCard; ++turn)
+                played[s][static_cast<std::size_t>(g)].push_back(PlayTurn(
+                    [&](const TPlayerScores& now, const DiceFaces& dice, int rollsMade) {
+                        return ComputerStep(strengths[s], now, dice, rollsMade);
+                    },
+                    card, faces));
+        });
+    }
+    std::printf("%d one-player games per strength, seeds %u to %u, reviewed on %d threads\n\n",
+                settings.games, settings.firstSeed,
+                settings.firstSeed + static_cast<std::uint32_t>(settings.games - 1),
+                settings.threads);
+    std::printf("| player | mean start | mean luck | mean lost | decisions over 5 | mean final "
+                "|\n|---|---:|---:|---:|---:|---:|\n");
+    const char* names[] = {"Easy", "Medium", "Expert"};
+    for (std::size_t s = 0; s < strengths.size(); ++s) {
+        std::vector<PlayerReview> reviews(static_cast<std::size_t>(settings.games));
+        ForEachIndex(settings.games, settings.threads, [&](int g, int) {
+            const auto game = static_cast<std::size_t>(g);
+            reviews[game] = ReviewGame({played[s][game]})->players.front();
+            const PlayerReview& review = reviews[game];
+            if (std::fabs(review.start + review.luck - review.lost - review.final) > 1e-6)
+                throw std::logic_error("a review whose figures do not add up");
+        });
+        double start = 0, luck = 0, lost = 0, costly = 0, final = 0;
+        for (const PlayerReview& review : reviews) {
+            start += review.start;
+            luck += review.luck;
+            lost += review.lost;
+            costly += review.costlyDecisions;
+            final += review.final;
+        }
+        const double n = settings.games;
+        std::printf("| %s | %.1f | %+.1f | %.1f | %.2f | %.1f |\n", names[s], start / n, luck / n,
+                    lost / n, costly / n, final / n);
+    }
+
+    // Eight players: the games of every strength in turn.
+    const int groups = std::clamp(settings.games / 8, 1, 100);
+    std::vector<double> one, eight;
+    for (int g = 0; g < groups; ++g) {
+        std::vector<PlayedTurns> players;
+        for (std::size_t p = 0; p < 8; ++p)
+            players.push_back(played[p % 3][static_cast<std::size_t>((g * 8 + static_cast<int>(p)) %
+                                                                     settings.games)]);
+        double begin = ThreadSeconds();
+        ReviewGame({players.front()});
+        one.push_back(ThreadSeconds() - begin);
+        begin = ThreadSeconds();
+        ReviewGame(players);
+        eight.push_back(ThreadSeconds() - begin);
+    }
+    std::sort(one.begin(), one.end());
+    std::sort(eight.begin(), eight.end());
+    std::printf("\nReviewing a game on one core (processor time), %d games of each:\n\n"
+                "| players | median | worst |\n|---:|---:|---:|\n"
+                "| 1 | %.3f s | %.3f s |\n| 8 | %.3f s | %.3f s |\n",
+                groups, Percentile(one, 50), one.back(), Percentile(eight, 50), eight.back());
 }
 
 // Two-player games of a against b: seed g is played with a first and again
@@ -391,6 +715,10 @@ Settings Read(int argc, char** argv) {
             settings.firstSeed = static_cast<std::uint32_t>(std::stoul(arguments.Value()));
         else if (arguments.Flag() == "--spreads")
             settings.spreads = true;
+        else if (arguments.Flag() == "--cards")
+            settings.cards = true;
+        else if (arguments.Flag() == "--review")
+            settings.review = true;
         else
             arguments.Unknown();
     }
@@ -417,7 +745,15 @@ int main(int argc, char** argv) {
                 .count();
 
         if (settings.spreads) {
-            PrintSpreads(PlayAlone(TheExpert(), settings), settings);
+            PrintSpreads(settings);
+            return 0;
+        }
+        if (settings.cards) {
+            PrintCards(settings);
+            return 0;
+        }
+        if (settings.review) {
+            PrintReviews(settings);
             return 0;
         }
         std::vector<ContenderRun> runs;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "expert/ExpertPlayer.h"
+#include "expert/GameReview.h"
 #include "rules/CategoryScoring.h"
 #include "rules/FaceGenerator.h"
 #include "rules/RollRules.h"
@@ -20,26 +21,34 @@
 namespace fivaro::bench {
 
 // One turn: rolls until decide(card, dice, rollsMade) gives an entry, then
-// enters. Throws when a player breaks a rule.
+// enters. Returns the turn as a review reads it. Throws when a player breaks a
+// rule.
 template <typename Decide>
-void PlayTurn(const Decide& decide, TPlayerScores& card, FaceGenerator& faces) {
-    DiceFaces dice{};
-    for (int& die : dice)
+PlayedTurn PlayTurn(const Decide& decide, TPlayerScores& card, FaceGenerator& faces) {
+    PlayedTurn played;
+    PlayedRoll roll;
+    roll.rolled.fill(true);
+    for (int& die : roll.faces)
         die = faces.NextFace();
+    played.rolls.push_back(roll);
     for (int rollsMade = 1;; ++rollsMade) {
-        const ExpertStep step = decide(card, dice, rollsMade);
+        const ExpertStep step = decide(card, roll.faces, rollsMade);
         if (step.kind == ExpertStep::Reroll) {
             if (rollsMade >= RollsPerTurn)
                 throw std::logic_error("a fourth roll was asked for");
-            for (std::size_t i = 0; i < dice.size(); ++i)
+            roll.rolled = step.reroll;
+            for (std::size_t i = 0; i < roll.faces.size(); ++i)
                 if (step.reroll[i])
-                    dice[i] = faces.NextFace();
+                    roll.faces[i] = faces.NextFace();
+            played.rolls.push_back(roll);
             continue;
         }
         if (!card.IsEmpty(step.category, step.column))
             throw std::logic_error("an entry into a filled cell");
-        EnterRoll(card, step.category, step.column, dice);
-        return;
+        EnterRoll(card, step.category, step.column, roll.faces);
+        played.category = step.category;
+        played.column = step.column;
+        return played;
     }
 }
 

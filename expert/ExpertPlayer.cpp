@@ -154,9 +154,20 @@ ExpertEngine::ExpertEngine()
 ExpertEngine::ExpertEngine(const CardValuation& valuation, const FinalScoreSpreads* spreads)
     : valuation_(valuation), spreads_(spreads) {}
 
-ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
-                                    int rollsMade) const {
+FinalScoreSpread ExpertEngine::Spread(const TPlayerScores& card, int rollsMade) const {
+    if (!spreads_)
+        return {};
+    return SpreadOf(*spreads_, card, rollsMade, valuation_.FutureGain(card));
+}
+
+std::vector<ExpertStep> ExpertEngine::Steps(const TPlayerScores& card, const DiceFaces& dice,
+                                            int rollsMade) const {
     CheckTurn(card, dice, rollsMade);
+    return Steps(card, dice, rollsMade, Spread(card, rollsMade).shift);
+}
+
+std::vector<ExpertStep> ExpertEngine::Steps(const TPlayerScores& card, const DiceFaces& dice,
+                                            int rollsMade, double shift) const {
     const DiceHands& hands = DiceHands::Get();
     const int thrown = hands.Of(dice);
     const int rollsLeft = RollsPerTurn - rollsMade;
@@ -202,15 +213,16 @@ ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& 
     std::stable_sort(steps.begin(), steps.end(), [](const ExpertStep& a, const ExpertStep& b) {
         return a.expectedFinal > b.expectedFinal;
     });
-
-    FinalScoreSpread spread;
-    if (spreads_)
-        spread = (*spreads_)[static_cast<std::size_t>(CellsPerCard -
-                                                      static_cast<int>(entries.Cells().size()))]
-                            [static_cast<std::size_t>(rollsMade - 1)];
     for (ExpertStep& step : steps)
-        step.expectedFinal += spread.shift;
+        step.expectedFinal += shift;
+    return steps;
+}
 
+ExpertAdvice ExpertEngine::BestStep(const TPlayerScores& card, const DiceFaces& dice,
+                                    int rollsMade) const {
+    CheckTurn(card, dice, rollsMade);
+    const FinalScoreSpread spread = Spread(card, rollsMade);
+    const std::vector<ExpertStep> steps = Steps(card, dice, rollsMade, spread.shift);
     ExpertAdvice advice;
     advice.best = steps.front();
     advice.likelyLow = advice.best.expectedFinal + spread.low;
@@ -232,17 +244,18 @@ double ExpertEngine::TurnValue(const TPlayerScores& card) const {
     return search.OpeningValue();
 }
 
-namespace {
+double ExpertEngine::ExpectedFinalBeforeTurn(const TPlayerScores& card) const {
+    const double value = TurnValue(card);
+    return card.IsFull() ? value : value + Spread(card, 1).shift;
+}
 
-const ExpertEngine& SharedEngine() {
+const ExpertEngine& SharedExpertEngine() {
     static const ExpertEngine engine;
     return engine;
 }
 
-} // namespace
-
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) {
-    return SharedEngine().BestStep(card, dice, rollsMade);
+    return SharedExpertEngine().BestStep(card, dice, rollsMade);
 }
 
 } // namespace fivaro

@@ -128,12 +128,31 @@ public:
     // faces outside 1 to 6 or a roll count outside 1 to 3.
     ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade) const;
 
+    // Every step open at that point, best first, as BestStep values them: each
+    // entry in an open cell, and each distinct set of dice kept (one step for
+    // each, with the first of equal dice kept).
+    std::vector<ExpertStep> Steps(const TPlayerScores& card, const DiceFaces& dice,
+                                  int rollsMade) const;
+
+    // What BestStep's expected final scores are shifted by on this card, and
+    // the range around them; nothing without spreads.
+    FinalScoreSpread Spread(const TPlayerScores& card, int rollsMade) const;
+
     // The grand total the card is expected to end with, as the valuation
     // sees it, before the first roll of a turn: the turn's rolls searched
     // exactly, the valuation after its entry. A full card's grand total.
     double TurnValue(const TPlayerScores& card) const;
 
+    // The same, shifted as BestStep's figures are at the turn's first roll, so
+    // that it is what the best step then is expected to be worth; a full
+    // card's grand total.
+    double ExpectedFinalBeforeTurn(const TPlayerScores& card) const;
+
 private:
+    // Steps, every one shifted by `shift`, for a turn already checked.
+    std::vector<ExpertStep> Steps(const TPlayerScores& card, const DiceFaces& dice, int rollsMade,
+                                  double shift) const;
+
     const CardValuation& valuation_;
     const FinalScoreSpreads* spreads_;
 };
@@ -142,7 +161,10 @@ private:
 // 1 to 6 and the turn has had one to three rolls.
 void CheckTurn(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
 
-// ExpertEngine().BestStep with one engine shared by every caller.
+// The expert engine (ExpertEngine()), one shared by every caller.
+const ExpertEngine& SharedExpertEngine();
+
+// SharedExpertEngine().BestStep.
 ExpertAdvice BestStep(const TPlayerScores& card, const DiceFaces& dice, int rollsMade);
 
 } // namespace fivaro

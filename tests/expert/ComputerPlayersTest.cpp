@@ -8,18 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include "Strengths.h"
 #include "expert/ComputerPlayers.h"
 #include "rules/Totals.h"
 
 using namespace fivaro;
+using fivaro::testing::Named;
+using fivaro::testing::Strengths;
 
 namespace {
-
-constexpr Strength Strengths[] = {Strength::Easy, Strength::Medium, Strength::Expert};
-
-std::string Named(Strength strength) {
-    return strength == Strength::Easy ? "Easy" : strength == Strength::Medium ? "Medium" : "Expert";
-}
 
 struct Position {
     TPlayerScores card;

@@ -365,20 +365,29 @@ TEST(ExpertEngine, TheLastTwoTurnsOfAGameArePlayedExactly) {
     }
 }
 
-// The spreads of the stage the card is at shift every step alike, so the
-// ranking stays, and give the range around the best one.
-TEST(ExpertEngine, TheSpreadsOfTheCardsStageShiftItsStepsAndGiveTheRange) {
+// The spreads of the card shift every step alike, so the ranking stays, and
+// give the range around the best one: here a shift by the stage and by the
+// card's open cells in the single column, a low end by the stage and a high
+// end by the stage and the card's open cells in the triple column. With one
+// cell left the expected final is exact and nothing is shifted.
+TEST(ExpertEngine, TheSpreadsOfTheCardShiftItsStepsAndGiveTheRange) {
     FinalScoreSpreads spreads;
     for (std::size_t filled = 0; filled < spreads.size(); ++filled)
         for (std::size_t rolls = 0; rolls < RollsPerTurn; ++rolls)
-            spreads[filled][rolls] = {100.0 * static_cast<double>(filled) + 10.0 * rolls,
-                                      -1.0 - static_cast<double>(filled), 2.0 + rolls};
+            spreads[filled][rolls] = {{100.0 * static_cast<double>(filled) + 10.0 * rolls, 1},
+                                      {-1.0 - static_cast<double>(filled)},
+                                      {2.0 + rolls, 0, 0, 1}};
     const ExpertEngine plain(cellCounting);
     const ExpertEngine spread(cellCounting, &spreads);
     std::mt19937 random(99);
     for (int entries : {0, 17, 38}) {
         const TPlayerScores card = RandomCard(random, entries);
         const DiceFaces dice = RandomDice(random);
+        int openSingle = 0, openTriple = 0;
+        for (Category category : AllCategories) {
+            openSingle += card.IsEmpty(category, Column::Single) ? 1 : 0;
+            openTriple += card.IsEmpty(category, Column::Triple) ? 1 : 0;
+        }
         for (int rollsMade = 1; rollsMade <= 3; ++rollsMade) {
             SCOPED_TRACE(std::to_string(entries) + " cells filled, rolls made " +
                          std::to_string(rollsMade));
@@ -386,8 +395,9 @@ TEST(ExpertEngine, TheSpreadsOfTheCardsStageShiftItsStepsAndGiveTheRange) {
             const ExpertAdvice after = spread.BestStep(card, dice, rollsMade);
             EXPECT_EQ(before.likelyLow, before.best.expectedFinal);
             EXPECT_EQ(before.likelyHigh, before.best.expectedFinal);
-            const FinalScoreSpread& expected =
-                spreads[static_cast<std::size_t>(entries)][static_cast<std::size_t>(rollsMade - 1)];
+            const double shift = entries == CellsPerCard - 1
+                                     ? 0
+                                     : 100.0 * entries + 10.0 * (rollsMade - 1) + openSingle;
             const std::vector<ExpertStep> plainSteps = AllSteps(before);
             const std::vector<ExpertStep> shiftedSteps = AllSteps(after);
             ASSERT_EQ(plainSteps.size(), shiftedSteps.size());
@@ -397,10 +407,11 @@ TEST(ExpertEngine, TheSpreadsOfTheCardsStageShiftItsStepsAndGiveTheRange) {
                 EXPECT_EQ(shiftedSteps[i].category, plainSteps[i].category);
                 EXPECT_EQ(shiftedSteps[i].column, plainSteps[i].column);
                 EXPECT_DOUBLE_EQ(shiftedSteps[i].expectedFinal,
-                                 plainSteps[i].expectedFinal + expected.shift);
+                                 plainSteps[i].expectedFinal + shift);
             }
-            EXPECT_DOUBLE_EQ(after.likelyLow, after.best.expectedFinal + expected.low);
-            EXPECT_DOUBLE_EQ(after.likelyHigh, after.best.expectedFinal + expected.high);
+            EXPECT_DOUBLE_EQ(after.likelyLow, after.best.expectedFinal - 1.0 - entries);
+            EXPECT_DOUBLE_EQ(after.likelyHigh,
+                             after.best.expectedFinal + 1.0 + rollsMade + openTriple);
         }
     }
 }
