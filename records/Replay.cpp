@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/StandingEntries.h"
 #include "rules/CategoryScoring.h"
 #include "rules/Totals.h"
 
@@ -14,44 +15,19 @@ ReplayedGame Replay(const RecordedGame& game) {
     if (replayed.cards.empty())
         return replayed;
 
-    // The entries that stand, each with the card as it was before it, so that
-    // an undo puts back exactly what the entry changed, the marks included.
-    struct Standing {
-        int seat;
-        TPlayerScores before;
-    };
-    std::vector<Standing> standing;
-    const int seats = static_cast<int>(replayed.cards.size());
-    for (const RecordedAction& action : game.actions) {
-        const bool seated = action.seat >= 0 && action.seat < seats;
-        switch (action.kind) {
-        case ActionKind::Options:
+    for (const RecordedAction& action : game.actions)
+        if (action.kind == ActionKind::Options)
             replayed.options = action.options;
-            break;
-        case ActionKind::Roll:
-            break;
-        case ActionKind::Entry: {
-            if (!seated)
-                break;
-            TPlayerScores& card = replayed.cards[static_cast<std::size_t>(action.seat)];
-            if (!card.IsEmpty(action.category, action.column))
-                break;
-            standing.push_back({action.seat, card});
-            EnterRoll(card, action.category, action.column, action.faces);
-            break;
-        }
-        case ActionKind::Undo:
-            if (!standing.empty() && standing.back().seat == action.seat) {
-                replayed.cards[static_cast<std::size_t>(action.seat)] = standing.back().before;
-                standing.pop_back();
-            }
-            break;
-        }
+    const std::vector<StandingEntry> standing = StandingEntries(game);
+    for (const StandingEntry& entry : standing) {
+        const RecordedAction& action = game.actions[entry.entry];
+        EnterRoll(replayed.cards[static_cast<std::size_t>(entry.seat)], action.category,
+                  action.column, action.faces);
     }
     for (TPlayerScores& card : replayed.cards)
         ComputeTotals(card);
     // Every turn ends with one entry, in turn order.
-    replayed.current = static_cast<int>(standing.size()) % seats;
+    replayed.current = static_cast<int>(standing.size()) % static_cast<int>(replayed.cards.size());
     return replayed;
 }
 
