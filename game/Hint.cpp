@@ -49,15 +49,6 @@ QString EntryText(const ExpertStep& step) {
         .arg(score, CategoryName(step.category), ColumnWord(step.column));
 }
 
-QString StepText(const ExpertStep& step, const DiceFaces& dice, bool rollSelected) {
-    if (step.kind == ExpertStep::Enter)
-        return EntryText(step);
-    std::vector<int> rolled, kept;
-    for (std::size_t die = 0; die < dice.size(); ++die)
-        (step.reroll[die] ? rolled : kept).push_back(dice[die]);
-    return rollSelected ? MarkToRollText(rolled) : MarkToKeepText(kept);
-}
-
 QString Rounded(double score) {
     return QString::number(std::lround(score));
 }
@@ -74,6 +65,15 @@ QString FaceList(std::vector<int> faces) {
                ? last
                : QCoreApplication::translate("fivaro::Hint", "%1 and %2")
                      .arg(words.join(QCoreApplication::translate("fivaro::Hint", ", ")), last);
+}
+
+QString StepText(const ExpertStep& step, const DiceFaces& dice, bool rollSelected) {
+    if (step.kind == ExpertStep::Enter)
+        return EntryText(step);
+    std::vector<int> rolled, kept;
+    for (std::size_t die = 0; die < dice.size(); ++die)
+        (step.reroll[die] ? rolled : kept).push_back(dice[die]);
+    return rollSelected ? MarkToRollText(rolled) : MarkToKeepText(kept);
 }
 
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected) {

@@ -17,6 +17,9 @@ namespace fivaro {
 // the range nine games in ten end in.
 QString HintText(const ExpertAdvice& advice, const DiceFaces& dice, bool rollSelected);
 
+// The step alone in the same words: "Mark the dice showing 1 and 3 and roll."
+QString StepText(const ExpertStep& step, const DiceFaces& dice, bool rollSelected);
+
 // "1", "1 and 3", "1, 3 and 6": the faces in ascending order.
 QString FaceList(std::vector<int> faces);
 

@@ -78,6 +78,11 @@ void LineGraph::SetSeries(std::vector<GraphSeries> series) {
     update();
 }
 
+void LineGraph::SetFirstX(int x) {
+    firstX_ = x;
+    update();
+}
+
 QColor LineGraph::SeriesColour(int index) {
     return SeriesColours[static_cast<std::size_t>(index) % SeriesColours.size()];
 }
@@ -138,12 +143,16 @@ void LineGraph::paintEvent(QPaintEvent*) {
     for (double value : yTicks.Values())
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(TickText(value, yTicks.step)));
     const int left = Gap + labelWidth + Gap;
-    const int right = width() - Gap - metrics.horizontalAdvance(QString::number(longest)) / 2;
+    const int lastX = firstX_ + static_cast<int>(longest) - 1;
+    const int right = width() - Gap - metrics.horizontalAdvance(QString::number(lastX)) / 2;
     if (right <= left)
         return;
-    const int widestX = metrics.horizontalAdvance(QString::number(longest) + "00");
+    const int widestX = metrics.horizontalAdvance(QString::number(lastX) + "00");
     const AxisTicks xTicks =
-        RoundTicks(1, static_cast<double>(longest), std::max(1, (right - left) / widestX), true);
+        RoundTicks(firstX_, lastX, std::max(1, (right - left) / widestX), true);
+    const auto xOf = [this](std::size_t i) {
+        return static_cast<double>(firstX_) + static_cast<double>(i);
+    };
 
     const QRectF plot(left, top, right - left, bottom - top);
     const auto at = [&](double x, double y) {
@@ -189,7 +198,7 @@ void LineGraph::paintEvent(QPaintEvent*) {
         QPolygonF points;
         points.reserve(static_cast<qsizetype>(line.values.size()));
         for (std::size_t i = 0; i < line.values.size(); ++i)
-            points << at(static_cast<double>(i + 1), line.values[i]);
+            points << at(xOf(i), line.values[i]);
         painter.setPen(QPen(line.colour, 2, line.style, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         const QPolygonF thinned = Thinned(points, devicePixelRatioF());
@@ -210,7 +219,7 @@ void LineGraph::paintEvent(QPaintEvent*) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(line.colour);
             for (std::size_t i = 0; i < line.values.size(); ++i)
-                painter.drawEllipse(at(static_cast<double>(i + 1), line.values[i]), 2.5, 2.5);
+                painter.drawEllipse(at(xOf(i), line.values[i]), 2.5, 2.5);
         }
     }
 }

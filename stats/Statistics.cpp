@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -13,36 +12,10 @@
 #include "base/Spoken.h"
 #include "stats/LineGraph.h"
 #include "stats/PlayerStatistics.h"
+#include "stats/RowTableView.h"
 #include "stats/StatisticsTableModel.h"
 
 namespace fivaro {
-namespace {
-
-// The table tells screen readers of its current row again whenever it takes
-// the focus: it told them as the row was chosen, before the window was on
-// the screen, and a screen reader coming back by Tab hears only the table.
-// It tells them once the focus has arrived, which Qt reports after this
-// handler; told earlier, the news of the table's focus would follow it and
-// be all that is heard.
-class PlayerTableView : public QTableView {
-public:
-    using QTableView::QTableView;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QTableView::focusInEvent(event);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (hasFocus() && currentIndex().isValid())
-                    currentChanged(currentIndex(), currentIndex());
-            },
-            Qt::QueuedConnection);
-    }
-};
-
-} // namespace
-
 TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmStatistics");
@@ -50,17 +23,9 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     setFont(look::Arial(13));
 
     model_ = new StatisticsTableModel(PlayerStatistics(games), this);
-    PlayerTable = new PlayerTableView(this);
+    PlayerTable = new RowTableView(this);
     PlayerTable->setObjectName("PlayerTable");
     PlayerTable->setModel(model_);
-    PlayerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PlayerTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlayerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the table for the button; the arrows go from row to row.
-    PlayerTable->setTabKeyNavigation(false);
-    PlayerTable->setWordWrap(false);
-    PlayerTable->verticalHeader()->hide();
-    PlayerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     PlayerTable->horizontalHeader()->setSectionResizeMode(StatisticsTableModel::Player,
                                                           QHeaderView::Stretch);
     SetSpokenName(*PlayerTable, tr("Players"));
