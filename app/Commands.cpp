@@ -78,6 +78,10 @@ void TfrmFivaro::Statistics1Click() {
     game_->ShowStatistics();
 }
 
+void TfrmFivaro::GameReview1Click() {
+    game_->ShowReview();
+}
+
 void TfrmFivaro::Options1Click() {
     game_->Exit();
 }

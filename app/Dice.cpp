@@ -113,6 +113,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     recorder_ = std::make_unique<GameRecorder>(services_.recordsPath, game_->Ask());
     game_->SetLog(*recorder_);
     finishedGames_ = [this] { return recorder_->FinishedGames(); };
+    recordedGame_ = [this](qint64 id) { return recorder_->Game(id); };
     computers_ = std::make_unique<ComputerTurns>(*game_);
     // While another copy of the game holds the settings file's lock, the
     // window keeps painting and answering the window manager. The wait counts
@@ -252,6 +253,7 @@ void TfrmFivaro::ConnectCommands() {
     connect(menu_.ContinueGame1, &QAction::triggered, this, &TfrmFivaro::ContinueGame1Click);
     connect(menu_.HighScores1, &QAction::triggered, this, &TfrmFivaro::HighScores1Click);
     connect(menu_.Statistics1, &QAction::triggered, this, &TfrmFivaro::Statistics1Click);
+    connect(menu_.GameReview1, &QAction::triggered, this, &TfrmFivaro::GameReview1Click);
     connect(menu_.Options1, &QAction::triggered, this, &TfrmFivaro::Options1Click);
     connect(menu_.Contents1, &QAction::triggered, this, &TfrmFivaro::Contents1Click);
     connect(menu_.AboutFivaro1, &QAction::triggered, this, &TfrmFivaro::AboutFivaro1Click);

@@ -69,6 +69,8 @@ public:
     // Where File > Statistics takes the finished games from: the game
     // records, or what a test gives.
     void SetFinishedGames(std::function<std::vector<FinishedGame>()> source);
+    // Where Game Review takes a game's record from, by its id.
+    void SetRecordedGames(std::function<std::optional<RecordedGame>(qint64)> source);
     // The computer players' moves, which a test may take without waiting for their moments.
     ComputerTurns& Computers() { return *computers_; }
 
@@ -104,6 +106,9 @@ private:
     std::optional<OpponentsChoice> ChooseOpponents(const OpponentsChoice& current) override;
     void ShowHighScores() override;
     void ShowStatistics() override;
+    bool ShowReview() override;
+    // The review of one recorded game, over the window given.
+    void ReviewGame(qint64 id, QWidget& over);
     void ShowAbout() override;
     std::optional<QString> ShowHelp() override;
     void ShowWinner(const QString& name, std::int16_t score) override;
@@ -123,6 +128,7 @@ private:
     void ContinueGame1Click();
     void HighScores1Click();
     void Statistics1Click();
+    void GameReview1Click();
     void Options1Click();
     void Contents1Click();
     void AboutFivaro1Click();
@@ -142,6 +148,7 @@ private:
     std::unique_ptr<HelpViewer> helpViewer_;
     // Where the statistics find their games: the records, unless a test says otherwise.
     std::function<std::vector<FinishedGame>()> finishedGames_;
+    std::function<std::optional<RecordedGame>(qint64)> recordedGame_;
 
     std::unique_ptr<DiceControls> dice_;
     std::unique_ptr<Game> game_;

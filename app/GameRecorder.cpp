@@ -45,6 +45,11 @@ std::vector<FinishedGame> GameRecorder::FinishedGames() {
     return records ? records->FinishedGames() : std::vector<FinishedGame>{};
 }
 
+std::optional<RecordedGame> GameRecorder::Game(qint64 id) {
+    GameRecords* records = Records();
+    return records ? records->Game(id) : std::nullopt;
+}
+
 void GameRecorder::GiveUp(const QString& text) {
     givenUp_ = true;
     records_.reset();

@@ -34,6 +34,8 @@ public:
     std::optional<ContinuedGame> Continue() override;
     // The finished games kept, for the statistics; none without records.
     std::vector<FinishedGame> FinishedGames();
+    // A game's record, for its review; nothing without records.
+    std::optional<RecordedGame> Game(qint64 id);
 
 private:
     // The open file, or nullptr once the records are given up.

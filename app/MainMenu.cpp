@@ -79,6 +79,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar) {
         AddItem(*file, "HighScores1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&High Scores"));
     actions.Statistics1 =
         AddItem(*file, "Statistics1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "&Statistics..."));
+    actions.GameReview1 =
+        AddItem(*file, "GameReview1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "Game &Review..."));
     AddSeparator(*file, "N1");
     actions.Options1 = AddItem(*file, "Options1", QT_TRANSLATE_NOOP("fivaro::MainMenu", "E&xit"));
     AddStandardKey(*actions.Options1, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);

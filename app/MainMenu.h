@@ -21,6 +21,7 @@ struct MainMenuActions {
     QAction* ContinueGame1 = nullptr;
     QAction* HighScores1 = nullptr;
     QAction* Statistics1 = nullptr;
+    QAction* GameReview1 = nullptr;
     QAction* Options1 = nullptr; // File > Exit
     QAction* Undo1 = nullptr;
     QAction* ROLLselecteddice1 = nullptr;

@@ -16,6 +16,7 @@
 #include "game/Opponents.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
+#include "review/Review.h"
 #include "scorecard/ScoreCellLabel.h"
 #include "stats/Statistics.h"
 #include "storage/HighScoreTable.h"
@@ -70,8 +71,29 @@ void TfrmFivaro::SetFinishedGames(std::function<std::vector<FinishedGame>()> sou
     finishedGames_ = std::move(source);
 }
 
+void TfrmFivaro::SetRecordedGames(std::function<std::optional<RecordedGame>(qint64)> source) {
+    recordedGame_ = std::move(source);
+}
+
 void TfrmFivaro::ShowStatistics() {
     TfrmStatistics dialog(finishedGames_(), this);
+    dialog.SetReview([this, &dialog](qint64 id) { ReviewGame(id, dialog); });
+    services_.dialogs.Run(dialog);
+}
+
+bool TfrmFivaro::ShowReview() {
+    const std::vector<FinishedGame> games = finishedGames_();
+    if (games.empty())
+        return false;
+    ReviewGame(games.back().id, *this);
+    return true;
+}
+
+void TfrmFivaro::ReviewGame(qint64 id, QWidget& over) {
+    const std::optional<RecordedGame> game = recordedGame_(id);
+    if (!game)
+        return;
+    TfrmReview dialog(*game, game_->CheckedMode() == ModeChecked::RollSelected, &over);
     services_.dialogs.Run(dialog);
 }
 

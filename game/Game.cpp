@@ -260,6 +260,18 @@ void Game::ShowStatistics() {
     host_.ShowStatistics();
 }
 
+void Game::ShowReview() {
+    if (!Allows(Input::Review))
+        return;
+    bool reviewed = false;
+    {
+        Questions::Scope open(questions_);
+        reviewed = host_.ShowReview();
+    }
+    if (!reviewed)
+        questions_.Information(tr("No game has been finished yet: there is nothing to review."));
+}
+
 void Game::ShowAbout() {
     if (!Allows(Input::About))
         return;

@@ -108,6 +108,9 @@ public:
     // The commands that open a window of their own and change nothing of the game.
     void ShowHighScores();
     void ShowStatistics();
+    // File > Game Review: the last finished game reviewed, or a box saying
+    // there is none yet.
+    void ShowReview();
     void ShowAbout();
     void ShowHelp();
     // File > Exit: the program ends once the player has confirmed it.

@@ -44,6 +44,9 @@ public:
     virtual void ShowHighScores() = 0;
     // The players' figures over the finished games.
     virtual void ShowStatistics() = 0;
+    // The expert's review of the last finished game; false when no game has
+    // been finished.
+    virtual bool ShowReview() = 0;
     virtual void ShowAbout() = 0;
     // The manual at its contents, in a window of its own that stays open
     // beside the game; the error text when the manual cannot be opened.

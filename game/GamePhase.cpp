@@ -23,6 +23,7 @@ bool PhaseAllows(Phase phase, Input input) {
     case Input::ContinueGame:
     case Input::HighScores:
     case Input::Statistics:
+    case Input::Review:
     case Input::About:
     case Input::Exit:
         // A roll must end first: its passes are running inside this input's handler.

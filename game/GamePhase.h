@@ -28,6 +28,7 @@ enum class Input {
     Hint,
     HighScores,
     Statistics,
+    Review,
     About,
     Help,
     Exit,

@@ -8,4 +8,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 "$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)/lupdate" -silent -no-obsolete -locations none -I "$root" \
     -tr-function-alias QT_TRANSLATE_NOOP+=FIVARO_TRANSLATABLE \
-    app base dice game rules scorecard stats storage -ts translations/triple-fivaro_*.ts
+    app base dice game review rules scorecard stats storage -ts translations/triple-fivaro_*.ts

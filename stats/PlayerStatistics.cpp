@@ -24,6 +24,7 @@ bool AloneOnTop(const FinishedGame& game, const FinishedSeat& seat) {
 
 void Count(PlayerFigures& row, const FinishedGame& game, const FinishedSeat& seat) {
     row.totals.push_back(seat.total);
+    row.lastGame = game.id;
     if (game.seats.size() > 1) {
         ++row.gamesWithOthers;
         row.won += AloneOnTop(game, seat) ? 1 : 0;

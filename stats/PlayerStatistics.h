@@ -26,6 +26,8 @@ struct PlayerFigures {
     int worst = 0;
     // The totals, one a game, in the order the games were finished.
     std::vector<int> totals;
+    // The id of the last of those games.
+    qint64 lastGame = 0;
 };
 
 // The rows of the finished games: people first, most games first (of equal

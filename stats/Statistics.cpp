@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "base/Look.h"
 #include "base/Placement.h"
 #include "base/Spoken.h"
@@ -36,6 +38,15 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     TotalsGraph->setObjectName("TotalsGraph");
     TotalsGraph->SetAxisTitles(tr("Game"), tr("Total"));
 
+    // Shown once there is a way to review a game.
+    ReviewBtn = new QPushButton(tr("&Review Last Game..."), this);
+    ReviewBtn->setObjectName("ReviewBtn");
+    ReviewBtn->hide();
+    connect(ReviewBtn, &QPushButton::clicked, this, [this] {
+        if (const PlayerFigures* figures = model_->Figures(PlayerTable->currentIndex().row()))
+            review_(figures->lastGame);
+    });
+
     CloseBtn = new QPushButton(tr("Close"), this);
     CloseBtn->setObjectName("CloseBtn");
     CloseBtn->setDefault(true);
@@ -46,6 +57,7 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     figures->addWidget(TotalsGraph, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(ReviewBtn);
     buttons->addWidget(CloseBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures, 1);
@@ -59,8 +71,14 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     CentreOnScreen(*this);
 }
 
+void TfrmStatistics::SetReview(std::function<void(qint64 game)> review) {
+    review_ = std::move(review);
+    ReviewBtn->show();
+}
+
 void TfrmStatistics::ShowRow(int row) {
     const PlayerFigures* figures = model_->Figures(row);
+    ReviewBtn->setEnabled(figures != nullptr);
     if (!figures) {
         TotalsGraph->SetSeries({});
         SetSpokenName(*TotalsGraph, {});

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 #include "records/FinishedGame.h"
@@ -23,6 +24,9 @@ class TfrmStatistics : public QDialog {
 public:
     explicit TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* parent = nullptr);
 
+    // A button then reviews the chosen row's last game, by its id.
+    void SetReview(std::function<void(qint64 game)> review);
+
 private:
     // The graph shows this row's totals.
     void ShowRow(int row);
@@ -30,7 +34,9 @@ private:
     StatisticsTableModel* model_ = nullptr;
     QTableView* PlayerTable = nullptr;
     LineGraph* TotalsGraph = nullptr;
+    QPushButton* ReviewBtn = nullptr;
     QPushButton* CloseBtn = nullptr;
+    std::function<void(qint64 game)> review_;
 };
 
 } // namespace fivaro

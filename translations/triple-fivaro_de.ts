@@ -94,6 +94,69 @@
     </message>
 </context>
 <context>
+    <name>fivaro::DecisionsModel</name>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Augen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Getan</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>roll %1</source>
+        <translation>Wurf %1</translation>
+    </message>
+    <message>
+        <source>faces %1</source>
+        <translation>Augen %1</translation>
+    </message>
+    <message>
+        <source>done: %1</source>
+        <translation>getan: %1</translation>
+    </message>
+    <message>
+        <source>expert: %1</source>
+        <translation>Experte: %1</translation>
+    </message>
+    <message>
+        <source>lost %1, costly</source>
+        <translation>verloren %1, teuer</translation>
+    </message>
+    <message>
+        <source>lost %1</source>
+        <translation>verloren %1</translation>
+    </message>
+    <message>
+        <source>expected final score %1</source>
+        <translation>erwartetes Endergebnis %1</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::DiceControls</name>
     <message>
         <source>Dice: %1</source>
@@ -153,6 +216,10 @@
     <message>
         <source>Computer %1</source>
         <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet: there is nothing to review.</source>
+        <translation>Noch ist kein Spiel zu Ende gespielt: Es gibt nichts zu analysieren.</translation>
     </message>
 </context>
 <context>
@@ -346,6 +413,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
         <source>&amp;Continue Last Game</source>
         <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
+    <message>
+        <source>Game &amp;Review...</source>
+        <translation>Spiel&amp;analyse...</translation>
+    </message>
 </context>
 <context>
     <name>fivaro::MessageBoxes</name>
@@ -371,6 +442,53 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>fivaro::ReviewPlayersModel</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>luck %1</source>
+        <translation>Glück %1</translation>
+    </message>
+    <message>
+        <source>lost %1</source>
+        <translation>verloren %1</translation>
+    </message>
+    <message>
+        <source>rounding %1</source>
+        <translation>Rundung %1</translation>
+    </message>
+    <message>
+        <source>final %1</source>
+        <translation>Ende %1</translation>
     </message>
 </context>
 <context>
@@ -729,6 +847,69 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     </message>
 </context>
 <context>
+    <name>fivaro::TfrmReview</name>
+    <message>
+        <source>Game Review</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Das Spiel wird analysiert ...</translation>
+    </message>
+    <message>
+        <source>Decisions reviewed</source>
+        <translation>Analysierte Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartetes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: its record holds a move the rules refuse.</source>
+        <translation>Dieses Spiel lässt sich nicht analysieren: Seine Aufzeichnung enthält einen Zug, den die Regeln nicht erlauben.</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>Die Analyse wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Start + Luck - Lost + Rounding = Final, in points. Luck is what the dice brought beyond what was expected, Lost what the steps taken gave away against the expert&apos;s.</source>
+        <translation>Start + Glück - Verloren + Rundung = Ende, in Punkten. Glück ist, was die Würfel über das Erwartete hinaus brachten, Verloren, was die gewählten Schritte gegenüber denen des Experten hergaben.</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s expected final score turn by turn, from the start at turn 0; the figures are in the tables</source>
+        <translation>Das erwartete Endergebnis jedes Spielers Zug für Zug, vom Start bei Zug 0 an; die Zahlen stehen in den Tabellen</translation>
+    </message>
+    <message>
+        <source>Decisions of %1: %2 lost more than %3 points each (in bold).</source>
+        <translation>Entscheidungen von %1: %2 verloren je mehr als %3 Punkte (fett).</translation>
+    </message>
+    <message>
+        <source>The card of %1 at turn %2, roll %3</source>
+        <translation>Die Karte von %1 bei Zug %2, Wurf %3</translation>
+    </message>
+    <message>
+        <source>The card of %1</source>
+        <translation>Die Karte von %1</translation>
+    </message>
+</context>
+<context>
     <name>fivaro::TfrmStatistics</name>
     <message>
         <source>Statistics</source>
@@ -757,6 +938,10 @@ Neun von zehn Spielen enden von hier aus zwischen %3 und %4.</translation>
     <message>
         <source>Totals of %1 game by game, with their running mean</source>
         <translation>Punkte von %1 Spiel für Spiel, mit ihrem laufenden Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game...</source>
+        <translation>Letztes Spiel &amp;analysieren...</translation>
     </message>
 </context>
 <context>

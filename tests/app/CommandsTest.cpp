@@ -9,6 +9,7 @@
 #include "app/About.h"
 #include "app/HelpViewer.h"
 #include "game/Game.h"
+#include "review/Review.h"
 #include "stats/Statistics.h"
 #include "storage/Top10.h"
 #include "tests/support/GameTexts.h"
@@ -495,3 +496,53 @@ TEST_F(Commands, NoHintBetweenGamesOrWhileTheDiceRoll) {
     Roll();
     EXPECT_TRUE(boxes.shown.empty()) << "while the dice roll";
 }
+
+namespace {
+
+// Game Review reviews the last finished game, and the Statistics window the
+// chosen row's last game, each asked for by its id; with no finished game
+// the review says there is nothing to review.
+TEST_F(Commands, GameReviewReviewsTheLastFinishedGameOrSaysThereIsNone) {
+    StartGameWith({"Ann"});
+    const int runs = dialogs.runs;
+    Trigger("GameReview1");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::Information);
+    EXPECT_EQ(boxes.shown[0].text, "No game has been finished yet: there is nothing to review.");
+    EXPECT_EQ(dialogs.runs, runs);
+
+    const QDateTime evening(QDate(2026, 12, 26), QTime(19, 0), Qt::UTC);
+    window->SetFinishedGames([&] {
+        return std::vector<FinishedGame>{
+            {4, evening, {{"Ann", std::nullopt, 210}, {"Bob", std::nullopt, 250}}},
+            {9, evening.addSecs(60), {{"Bob", std::nullopt, 170}}},
+        };
+    });
+    std::vector<qint64> asked;
+    window->SetRecordedGames([&](qint64 id) {
+        asked.push_back(id);
+        return RecordedGame{.id = id, .seats = {{"Ann", {}}}, .actions = {}};
+    });
+    const auto reviewed = [this](QDialog& dialog) {
+        EXPECT_STREQ(dialog.metaObject()->className(), TfrmReview::staticMetaObject.className());
+        dialog.accept();
+    };
+    boxes.Clear();
+    dialogs.Then(reviewed);
+    Trigger("GameReview1");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(asked, std::vector<qint64>{9});
+
+    // In the statistics Bob's row comes first, then Ann's: her last game is 4.
+    dialogs.Then([](QDialog& statistics) {
+        QTest::keyClick(statistics.findChild<QTableView*>("PlayerTable"), Qt::Key_Down);
+        Click(statistics, "ReviewBtn");
+        statistics.accept();
+    });
+    dialogs.Then(reviewed);
+    Trigger("Statistics1");
+    EXPECT_EQ(asked, (std::vector<qint64>{9, 4}));
+    EXPECT_TRUE(dialogs.actions.empty());
+}
+
+} // namespace

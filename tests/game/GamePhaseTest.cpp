@@ -23,7 +23,7 @@ struct InputRow {
 };
 
 // What each phase takes, written out whole so that any one changed answer shows.
-const std::array<InputRow, 15> Table{{
+const std::array<InputRow, 16> Table{{
     {Input::Roll, "Roll", ".xx...."},
     {Input::MarkDie, "MarkDie", ".xxx..."},
     {Input::Enter, "Enter", ".xx...."},
@@ -36,6 +36,7 @@ const std::array<InputRow, 15> Table{{
     {Input::Hint, "Hint", ".x....."},
     {Input::HighScores, "HighScores", ".xx...x"},
     {Input::Statistics, "Statistics", ".xx...x"},
+    {Input::Review, "Review", ".xx...x"},
     {Input::About, "About", ".xx...x"},
     {Input::Help, "Help", ".xxx..x"},
     {Input::Exit, "Exit", ".xx...x"},

@@ -510,8 +510,8 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
         {"quick roll", [&] { game.ToggleOption(Option::QuickRoll); }},
         {"hint", [&] { game.Hint(); }},
     };
-    const std::vector<Input> windowCommands = {Input::HighScores, Input::Statistics, Input::About,
-                                               Input::Help, Input::Exit};
+    const std::vector<Input> windowCommands = {Input::HighScores, Input::Statistics, Input::Review,
+                                               Input::About,      Input::Help,       Input::Exit};
 
     // Where the game stands while the inputs arrive: each case sets up a game
     // of two players and arranges for `check` to run at that moment.
@@ -559,6 +559,11 @@ TEST_F(GameTest, NothingIsTakenWhereThePhaseForbidsItOrWhileABoxIsOpen) {
          [&](std::function<void()> check) {
              host.whileOpen = check;
              game.ShowStatistics();
+         }},
+        {"the review",
+         [&](std::function<void()> check) {
+             host.whileOpen = check;
+             game.ShowReview();
          }},
         {"the About box",
          [&](std::function<void()> check) {
@@ -610,7 +615,7 @@ TEST_F(GameTest, BetweenThePassesOfARollOnlyMarksCardsAndOptionsAreTaken) {
         EXPECT_EQ(game.CurrentPhase(), Phase::Rolling);
         for (const Input input :
              {Input::Roll, Input::Enter, Input::Undo, Input::NewGame, Input::Hint,
-              Input::HighScores, Input::Statistics, Input::About, Input::Exit})
+              Input::HighScores, Input::Statistics, Input::Review, Input::About, Input::Exit})
             EXPECT_FALSE(game.Allows(input)) << static_cast<int>(input);
         const std::string before = State();
         game.Roll();
@@ -700,7 +705,7 @@ void PrintTo(const CommandsCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const std::vector<std::string> EveryCommand = {"opponents", "high scores", "statistics",
+const std::vector<std::string> EveryCommand = {"opponents", "high scores", "statistics", "review",
                                                "about",     "help",        "exit"};
 
 class GameCommandsTest : public GameTest, public ::testing::WithParamInterface<CommandsCase> {
@@ -771,6 +776,7 @@ TEST_P(GameCommandsTest, ACommandOpensItsWindowOnlyWhereTheGameTakesIt) {
         {"opponents", [&] { game.ChooseComputerOpponents(); }},
         {"high scores", [&] { game.ShowHighScores(); }},
         {"statistics", [&] { game.ShowStatistics(); }},
+        {"review", [&] { game.ShowReview(); }},
         {"about", [&] { game.ShowAbout(); }},
         {"help", [&] { game.ShowHelp(); }},
         {"exit", [&] { game.Exit(); }},

@@ -15,7 +15,7 @@ for catalogue in "$root"/translations/*.ts; do
     cp "$catalogue" "$copy"
     (cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" \
         -tr-function-alias QT_TRANSLATE_NOOP+=FIVARO_TRANSLATABLE \
-        app base dice game rules scorecard stats storage -ts "$copy")
+        app base dice game review rules scorecard stats storage -ts "$copy")
     before="$(grep -c '<message>' "$catalogue")"
     after="$(grep -c '<message>' "$copy")"
     if [ "$before" != "$after" ]; then

@@ -24,6 +24,7 @@
 #include "game/Tie.h"
 #include "stats/LineGraph.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ReviewedGame.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
@@ -281,6 +282,14 @@ TEST_F(DarkDesktop, TheOtherDialogsAndBoxesStandOutToo) {
         });
         Trigger(command);
     }
+    // A review with its figures, its graph, a costly decision in bold and the card.
+    window->SetRecordedGames([](qint64 id) { return OneTurnOfAnn(id); });
+    dialogs.Then([](QDialog& dialog) {
+        ASSERT_TRUE(HasItsReview(dialog));
+        ExpectReadable(dialog);
+        dialog.accept();
+    });
+    Trigger("GameReview1");
     TfrmTie tie("Ann and Bob", 300, window.get());
     tie.show();
     ExpectReadable(tie);

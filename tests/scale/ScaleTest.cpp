@@ -16,6 +16,7 @@
 #include "scorecard/GridPicture.h"
 #include "stats/LineGraph.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ReviewedGame.h"
 
 using namespace fivaro;
 using namespace fivaro::testing;
@@ -290,20 +291,29 @@ TEST_F(ScaledWindow, TheDiceEdgesStaySharp) {
     }
 }
 
-// The Statistics window's graph is painted at the screen's resolution: its
-// x axis, one logical pixel of the text's colour, fills whole device rows,
-// with the graph's ground right above and below it. A graph stretched from a
-// picture drawn at factor 1 would blend the axis into its ground.
-TEST_F(ScaledWindow, TheStatisticsGraphsAxisIsSharp) {
+// The graphs of the Statistics and Game Review windows are painted at the
+// screen's resolution: the x axis, one logical pixel of the text's colour,
+// fills whole device rows, with the graph's ground right above and below it.
+// A graph stretched from a picture drawn at factor 1 would blend the axis
+// into its ground.
+class ScaledGraph : public ScaledWindow,
+                    public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ScaledGraph, ItsAxisIsSharp) {
+    const auto [command, graphName] = GetParam();
     window->SetFinishedGames([] {
         const QDateTime evening(QDate(2026, 12, 26), QTime(19, 0), Qt::UTC);
         return std::vector<FinishedGame>{{1, evening, {{"Ann", std::nullopt, 310}}},
                                          {2, evening.addSecs(60), {{"Ann", std::nullopt, 390}}}};
     });
+    window->SetRecordedGames([](qint64 id) { return OneTurnOfAnn(id); });
     QImage image;
     QColor axis, ground;
-    dialogs.Then([&](QDialog& dialog) {
-        auto* graph = dialog.findChild<LineGraph*>("TotalsGraph");
+    dialogs.Then([&, graphName = graphName](QDialog& dialog) {
+        if (dialog.objectName() == "frmReview") {
+            ASSERT_TRUE(HasItsReview(dialog));
+        }
+        auto* graph = dialog.findChild<LineGraph*>(graphName);
         ASSERT_NE(graph, nullptr);
         image = graph->grab().toImage();
         axis = graph->palette().color(QPalette::Text);
@@ -311,11 +321,12 @@ TEST_F(ScaledWindow, TheStatisticsGraphsAxisIsSharp) {
         ASSERT_EQ(image.size(), (QSizeF(graph->size()) * Factor()).toSize());
         dialog.accept();
     });
-    Trigger("Statistics1");
+    Trigger(command);
     ASSERT_FALSE(image.isNull());
 
     // Down from the middle of the plot, halfway between the ticks of games 1
-    // and 2, where only the lines of the series cross, in colours of their own.
+    // and 2 (of turns 0 and 1), where only the lines of the series cross, in
+    // colours of their own.
     const int x = image.width() / 2;
     int y = image.height() / 2;
     while (y < image.height() && image.pixelColor(x, y) != axis)
@@ -330,5 +341,10 @@ TEST_F(ScaledWindow, TheStatisticsGraphsAxisIsSharp) {
     EXPECT_EQ(image.pixelColor(x, highest - 1), ground);
     EXPECT_EQ(image.pixelColor(x, y), ground);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScaledGraph,
+                         ::testing::Values(std::pair("Statistics1", "TotalsGraph"),
+                                           std::pair("GameReview1", "ReviewGraph")),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 } // namespace

@@ -169,4 +169,25 @@ TEST_F(StatisticsWindow, CloseAndEscCloseTheWindow) {
     }
 }
 
+// The button that reviews the chosen row's last game is there once the
+// window is given a way to review, and only for a row of figures.
+TEST_F(StatisticsWindow, ReviewLastGameReviewsTheChosenRowsLastGame) {
+    Open(ThreeGames());
+    auto& review = *dialog->findChild<QPushButton*>("ReviewBtn");
+    EXPECT_TRUE(review.isHidden());
+    std::vector<qint64> reviewed;
+    dialog->SetReview([&](qint64 game) { reviewed.push_back(game); });
+    EXPECT_FALSE(review.isHidden());
+    for (Qt::Key key : {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Down}) {
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(&Table(), key);
+        QTest::mouseClick(&review, Qt::LeftButton);
+    }
+    EXPECT_EQ(reviewed, (std::vector<qint64>{2, 3, 2}));
+
+    Open({});
+    dialog->SetReview([&](qint64 game) { reviewed.push_back(game); });
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("ReviewBtn")->isEnabled());
+}
+
 } // namespace

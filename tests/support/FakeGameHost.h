@@ -65,6 +65,8 @@ public:
     // What the Computer Opponents dialog chooses; nothing is a cancel.
     std::optional<OpponentsChoice> opponentsChoice;
     std::optional<QString> helpError;
+    // Whether a finished game is there for the review.
+    bool gameToReview = true;
     // The windows of the commands, in the order they opened.
     std::vector<std::string> opened;
 
@@ -98,6 +100,11 @@ public:
     void ShowStatistics() override {
         opened.push_back("statistics");
         RunWhileOpen();
+    }
+    bool ShowReview() override {
+        opened.push_back("review");
+        RunWhileOpen();
+        return gameToReview;
     }
     void ShowAbout() override {
         opened.push_back("about");
