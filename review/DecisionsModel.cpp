@@ -63,7 +63,10 @@ QString DecisionsModel::Spoken(int row, int column) const {
     return shown;
 }
 
-QVariant DecisionsModel::Other(int row, int role) const {
+QVariant DecisionsModel::Other(int row, int column, int role) const {
+    // Words too long for their column show whole in a tooltip.
+    if (role == Qt::ToolTipRole && Words(column))
+        return Shown(row, column);
     if (role != Qt::FontRole || !Costly(Decision(row)))
         return {};
     QFont bold;

@@ -31,7 +31,7 @@ private:
     QString Shown(int row, int column) const override;
     QString Spoken(int row, int column) const override;
     bool Words(int column) const override { return column == Done || column == Expert; }
-    QVariant Other(int row, int role) const override;
+    QVariant Other(int row, int column, int role) const override;
 
     std::vector<ReviewedDecision> decisions_;
     bool rollSelected_;

@@ -15,7 +15,7 @@ int FigureTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(headings_.size());
 }
 
-QVariant FigureTableModel::Other(int, int) const {
+QVariant FigureTableModel::Other(int, int, int) const {
     return {};
 }
 
@@ -31,7 +31,7 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
         return Words(index.column()) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
-    return Other(index.row(), role);
+    return Other(index.row(), index.column(), role);
 }
 
 QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -26,7 +26,7 @@ protected:
     // Words go on the left, figures on the right.
     virtual bool Words(int column) const = 0;
     // What a cell shows in another role: nothing unless a table says.
-    virtual QVariant Other(int row, int role) const;
+    virtual QVariant Other(int row, int column, int role) const;
 
 private:
     QStringList headings_;

@@ -96,7 +96,6 @@ TfrmReview::TfrmReview(const RecordedGame& game, bool rollSelected, QWidget* par
     lblDecisions->setWordWrap(true);
     DecisionTable = new RowTableView(this);
     DecisionTable->setObjectName("DecisionTable");
-    DecisionTable->horizontalHeader()->setStretchLastSection(true);
 
     CardTable = new QTableWidget(CategoryCount, ColumnCount, this);
     CardTable->setObjectName("CardTable");
@@ -120,24 +119,20 @@ TfrmReview::TfrmReview(const RecordedGame& game, bool rollSelected, QWidget* par
     progress->addWidget(lblStatus, 1);
     progress->addWidget(ReviewProgressBar);
     progress->addWidget(CancelBtn);
-    auto* left = new QVBoxLayout;
-    left->addWidget(PlayerTable, 1);
-    left->addWidget(lblDecisions);
-    left->addWidget(DecisionTable, 2);
-    auto* right = new QVBoxLayout;
-    right->addWidget(ReviewGraph, 1);
-    right->addWidget(CardTable, 1);
     auto* figures = new QHBoxLayout;
-    figures->addLayout(left, 3);
-    figures->addLayout(right, 2);
+    figures->addWidget(PlayerTable, 2);
+    figures->addWidget(ReviewGraph, 2);
+    figures->addWidget(CardTable, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CloseBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(progress);
     layout->addLayout(figures, 1);
+    layout->addWidget(lblDecisions);
+    layout->addWidget(DecisionTable, 1);
     layout->addLayout(buttons);
-    resize(1100, 680);
+    resize(1200, 760);
 
     if (!review)
         review = [](const std::vector<PlayedTurns>& players, const ReviewProgress& goOn) {
@@ -213,6 +208,10 @@ void TfrmReview::ShowPlayer(int row) {
     auto* old = decisions_;
     decisions_ = new DecisionsModel(player.decisions, rollSelected_, this);
     DecisionTable->setModel(decisions_);
+    // The words share what the figures leave, so that every cell of a row is
+    // on the screen, where a screen reader reads it.
+    for (int column : {DecisionsModel::Done, DecisionsModel::Expert})
+        DecisionTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     delete old;
     const QString about = tr("Decisions of %1: %2 lost more than %3 points each (in bold).")
                               .arg(players_->Name(row))
