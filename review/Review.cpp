@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "base/Look.h"
@@ -205,14 +206,15 @@ void TfrmReview::ShowPlayer(int row) {
     if (row < 0 || row >= static_cast<int>(review_.players.size()))
         return;
     const PlayerReview& player = review_.players[static_cast<std::size_t>(row)];
-    auto* old = decisions_;
+    // The view keeps neither the model it showed nor its selection: both go.
+    std::unique_ptr<DecisionsModel> old(decisions_);
+    std::unique_ptr<QItemSelectionModel> oldSelection(DecisionTable->selectionModel());
     decisions_ = new DecisionsModel(player.decisions, rollSelected_, this);
     DecisionTable->setModel(decisions_);
     // The words share what the figures leave, so that every cell of a row is
     // on the screen, where a screen reader reads it.
     for (int column : {DecisionsModel::Done, DecisionsModel::Expert})
         DecisionTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
-    delete old;
     const QString about = tr("Decisions of %1: %2 lost more than %3 points each (in bold).")
                               .arg(players_->Name(row))
                               .arg(player.costlyDecisions)

@@ -204,6 +204,22 @@ TEST_F(ReviewWindow, ChoosingADecisionShowsTheCardAsItStood) {
     EXPECT_EQ(Card().item(static_cast<int>(Category::LargeStraight) - 1, 2)->text(), "");
 }
 
+// Once the review is done the players' table has the focus; Tab goes on to
+// the decisions, the card and Close, and Down in the players' table chooses
+// whose decisions are shown.
+TEST_F(ReviewWindow, TheKeyboardGoesFromThePlayersToTheDecisionsTheCardAndClose) {
+    OpenReviewed();
+    ASSERT_EQ(QApplication::focusWidget(), &Players());
+    QTest::keyClick(&Players(), Qt::Key_Down);
+    EXPECT_EQ(Find<QLabel>("lblDecisions").text(),
+              "Decisions of Expert: 0 lost more than 5 points each (in bold).");
+    QWidget* const order[] = {&Decisions(), &Card(), &Find<QPushButton>("CloseBtn")};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
 // A review that takes its time shows how far it is, and stops when told to:
 // by Cancel, or by closing the window. The review here goes on one decision
 // each time the test lets it.
