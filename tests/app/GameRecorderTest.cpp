@@ -16,6 +16,7 @@
 #include "records/Replay.h"
 #include "scorecard/ScorecardPanel.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ReviewedGame.h"
 
 using namespace fivaro;
 using fivaro::testing::MainWindowTest;
@@ -56,16 +57,23 @@ protected:
     }
 
     QString Folder() const { return QFileInfo(RecordsPath()).path(); }
+
+    // Ann plays a whole game alone and begins the next; the records then hold
+    // that one finished game, of this total.
+    void PlayAWholeGameAlone(QString& total) {
+        StartGameWith({"Ann"});
+        ASSERT_NO_FATAL_FAILURE(PlayWholeGame(true));
+        GameRecords records(RecordsPath());
+        ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
+        const std::vector<FinishedGame> finished = records.FinishedGames();
+        ASSERT_EQ(finished.size(), 1u);
+        total = QString::number(finished[0].seats[0].total);
+    }
 };
 
 TEST_F(GameRecorderTest, TheStatisticsShowTheGamesRecorded) {
-    StartGameWith({"Ann"});
-    ASSERT_NO_FATAL_FAILURE(PlayWholeGame(true));
-    GameRecords records(RecordsPath());
-    ASSERT_EQ(records.Open().opening, GameRecords::Opening::Opened);
-    const std::vector<FinishedGame> finished = records.FinishedGames();
-    ASSERT_EQ(finished.size(), 1u);
-    const QString total = QString::number(finished[0].seats[0].total);
+    QString total;
+    ASSERT_NO_FATAL_FAILURE(PlayAWholeGameAlone(total));
 
     QStringList row;
     dialogs.Then([&row](QDialog& dialog) {
@@ -77,6 +85,30 @@ TEST_F(GameRecorderTest, TheStatisticsShowTheGamesRecorded) {
     Trigger("Statistics1");
     // Player, Games, Won, Mean, Best, Worst: a game alone counts for no win.
     EXPECT_EQ(row, (QStringList{"Ann", "1", "0 of 0", total + ".0", total, total}));
+}
+
+// The review reads the game back from the records, the entry taken back
+// left out: a decision a turn, and a final figure that is the card's total.
+TEST_F(GameRecorderTest, GameReviewReviewsTheWholeGameRecorded) {
+    QString total;
+    ASSERT_NO_FATAL_FAILURE(PlayAWholeGameAlone(total));
+    QStringList row;
+    int decisions = -1;
+    dialogs.Then([&](QDialog& dialog) {
+        ASSERT_TRUE(fivaro::testing::HasItsReview(dialog));
+        const QAbstractItemModel& players = *dialog.findChild<QTableView*>("PlayerTable")->model();
+        for (int column = 0; column < players.columnCount(); ++column)
+            row << players.index(0, column).data().toString();
+        decisions = dialog.findChild<QTableView*>("DecisionTable")->model()->rowCount();
+        dialog.accept();
+    });
+    Trigger("GameReview1");
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row[0], "Ann");
+    EXPECT_EQ(row[5], total + ".0");
+    EXPECT_NEAR(row[1].toDouble() + row[2].toDouble() - row[3].toDouble() + row[4].toDouble(),
+                row[5].toDouble(), 1e-6);
+    EXPECT_EQ(decisions, CellsPerCard) << "one roll a turn";
 }
 
 TEST_F(GameRecorderTest, AWholeGameIsRecordedActionByActionAndReplaysToItsTotal) {
