@@ -65,6 +65,13 @@ void OpenAtOffsetFromParent(QWidget& dialog, const QPoint& offset) {
     dialog.move(KeptWithin(area, framed, origin + offset));
 }
 
+void SizeWithinScreen(QWidget& window, const QSize& wanted) {
+    const QWidget* parent = window.parentWidget();
+    const QRect area = ScreenOf(parent ? *parent : window).availableGeometry();
+    const QSize room = area.size().shrunkBy(FrameAllowance);
+    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
 QRect BesideWindow(const QWidget& game, const QSize& size) {
     const QRect area = ScreenOf(game).availableGeometry();
     const QMargins frame = FrameOf(game);

@@ -29,6 +29,12 @@ qreal ScaleToFit(const QSize& window, const QRect& area);
 // parent's frame.
 void OpenAtOffsetFromParent(QWidget& dialog, const QPoint& offset);
 
+// Gives a resizable window the size it would like, or as much of it as the
+// available area of its screen (of its parent's while it has one) holds with
+// room for its frame: a large window on a small or scaled screen opens
+// whole, with its layout shrunk, never cut off at the screen's edge.
+void SizeWithinScreen(QWidget& window, const QSize& wanted);
+
 // Where a top-level window of this size fits beside `game` on the game's
 // screen: to its right, else to its left, else over the side of it with more
 // room beside; always within the screen's available area, shrunk where the

@@ -133,7 +133,7 @@ TfrmReview::TfrmReview(const RecordedGame& game, bool rollSelected, QWidget* par
     layout->addWidget(lblDecisions);
     layout->addWidget(DecisionTable, 1);
     layout->addLayout(buttons);
-    resize(1200, 760);
+    SizeWithinScreen(*this, {1200, 760});
 
     if (!review)
         review = [](const std::vector<PlayedTurns>& players, const ReviewProgress& goOn) {

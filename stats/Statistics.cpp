@@ -62,7 +62,7 @@ TfrmStatistics::TfrmStatistics(const std::vector<FinishedGame>& games, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures, 1);
     layout->addLayout(buttons);
-    resize(820, 380);
+    SizeWithinScreen(*this, {820, 380});
 
     connect(PlayerTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowRow(current.row()); });

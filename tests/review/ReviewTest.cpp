@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Placement.h"
 #include "expert/ComputerPlayers.h"
 #include "review/Review.h"
 #include "review/ReviewJob.h"
@@ -147,6 +149,16 @@ TEST_F(ReviewWindow, EveryPlayersFiguresAddUpAsShown) {
     EXPECT_GT(Figure(Cell(Players(), 0, 3)), 5) << "five sixes in Aces";
     EXPECT_EQ(RowHeard(Players(), 0).substr(0, 10), "Ann start ");
     EXPECT_NE(RowHeard(Players(), 0).find(" final "), std::string::npos);
+}
+
+// A screen smaller than the window's own size (the tests' screen is 800 by
+// 600) gets the whole window within it, room for a frame kept.
+TEST_F(ReviewWindow, OpensWithinASmallScreen) {
+    OpenReviewed();
+    const QRect area = dialog->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 1200) << "the test needs a screen smaller than the window";
+    EXPECT_LE(dialog->width(), area.width() - FrameAllowance.left() - FrameAllowance.right());
+    EXPECT_LE(dialog->height(), area.height() - FrameAllowance.top() - FrameAllowance.bottom());
 }
 
 // One line a player, from the start at turn 0 to the final figure, every
