@@ -1,15 +1,12 @@
 """File > Game Review opened from the keyboard with Orca running and checked
 by what Orca says: the first player's row of figures once the review is done,
 each figure with its word, then by Tab the decisions, the second read whole
-after Down, and the game again after Esc. The records hold one finished game of one player, written before
-the program starts by the records' own writer (its path in
-FIVARO_RECORDS_WRITER), whose player is "Ann 0"."""
+after Down, and the game again after Esc. The records hold one finished
+game of one player, "Ann 0", written before the program starts."""
 
-import os
-import re
-import subprocess
-
-from orca import check, keys, main
+from orca import keys, main
+from recorded_games import record_finished_games
+from table_rows import hear_row
 
 FIGURE = r"[+-]?\d+[.,]\d"
 TEXTS = {
@@ -38,19 +35,6 @@ TEXTS = {
 }
 
 
-def hear_row(orca, mark, cells, what):
-    """Waits until Orca has read a row's last cell since mark, then checks
-    that it read every cell of the row, in order, one after the other."""
-    orca.wait_said(mark, cells[-1] + r"\.?", what)
-    said = orca.spoken_since(mark)
-    last = max(i for i, utterance in enumerate(said)
-               if re.fullmatch(cells[-1] + r"\.?", utterance))
-    heard = said[last - len(cells) + 1:last + 1]
-    check(len(heard) == len(cells)
-          and all(re.fullmatch(cell + r"\.?", utterance) for cell, utterance in zip(cells, heard)),
-          f"{what} was heard as {heard}")
-
-
 def play(orca, language):
     texts = TEXTS[language[:2]]
     orca.wait_said(0, texts["name box"], "the focus in the name box")
@@ -67,13 +51,6 @@ def play(orca, language):
     orca.press_and_hear(["Escape"], r".*Roll #1.*|.*Wurf 1.*", "the focus back in the game")
 
 
-def record_a_finished_game():
-    folder = os.path.join(os.environ["XDG_DATA_HOME"], "triple-fivaro")
-    os.makedirs(folder, exist_ok=True)
-    subprocess.run([os.environ["FIVARO_RECORDS_WRITER"], os.path.join(folder, "games.sqlite"),
-                    "1", "7"], check=True, stdout=subprocess.DEVNULL)
-
-
 if __name__ == "__main__":
-    record_a_finished_game()
+    record_finished_games(1)
     main(play)
