@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <chrono>
@@ -22,12 +23,14 @@
 #include "base/Look.h"
 #include "base/OnceAGameHint.h"
 #include "base/Placement.h"
+#include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/ComputerTurns.h"
 #include "game/Game.h"
 #include "game/PlayerTabs.h"
 #include "game/Questions.h"
+#include "scorecard/ScoreCellLabel.h"
 #include "scorecard/ScorecardPanel.h"
 
 namespace fivaro {
@@ -189,9 +192,22 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 void TfrmFivaro::ConnectGame() {
     AnnounceTurns(*game_, *this);
     AnnounceComputerMoves(*computers_, *this);
-    // Every game and every turn begins at the Roll button, so that Space (or
-    // Alt+R) plays turn after turn.
-    connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });
+    AnnounceEntries(*game_, *this);
+    AnnounceCardOwner(*game_, *pnlScoreCard, *this);
+    // Every game and every person's turn begins at the Roll button, so that
+    // Space (or Alt+R) plays turn after turn.
+    connect(game_.get(), &Game::TurnPassed, RollBtn, [this] {
+        if (RollBtn->isEnabled())
+            RollBtn->setFocus();
+    });
+    // A focus left on the card after an entry would read the next player's
+    // card as it comes on view, and in a computer's turn the disabled Roll
+    // button would hand it on to the card: meanwhile it waits on the player
+    // tabs, from where the person may look at any card.
+    connect(game_.get(), &Game::PersonEntered, this, [this] {
+        if (qobject_cast<ScoreCellLabel*>(focusWidget()))
+            pnlScoreCard->Tabs().setFocus();
+    });
     // A screen reader tells how to use a die and a cell once in every game.
     connect(game_.get(), &Game::GameStarted, this, &OnceAGameHint::GiveAllAgain);
     connect(game_.get(), &Game::GameStarted, this, [this] {
@@ -199,6 +215,8 @@ void TfrmFivaro::ConnectGame() {
         emit GameStarted();
     });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
+        if (!enabled && RollBtn->hasFocus() && game_->CurrentPhase() == Phase::ComputerTurn)
+            pnlScoreCard->Tabs().setFocus();
         RollBtn->setText(tr("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
     });
@@ -249,6 +267,15 @@ void TfrmFivaro::ConnectCommands() {
     connect(menu_.AboutFivaro1, &QAction::triggered, this, &TfrmFivaro::AboutFivaro1Click);
     connect(pnlScoreCard, &ScorecardPanel::CellDoubleClicked, this, &TfrmFivaro::ScoreBtnClick);
     connect(&pnlScoreCard->Tabs(), &QTabBar::currentChanged, this, &TfrmFivaro::tsPlayersChange);
+    // Reads the totals and the bonus progress that a screen reader otherwise
+    // reaches only by reviewing the screen, from anywhere in the window.
+    auto* totals = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    totals->setObjectName("ReadTotals");
+    connect(totals, &QShortcut::activated, this, [this] {
+        const QString text = TotalsSaid(*game_);
+        if (!text.isEmpty())
+            Announce(*this, text);
+    });
 }
 
 void TfrmFivaro::FormCreate() {

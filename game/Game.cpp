@@ -377,10 +377,12 @@ void Game::Enter(Category category, Column column, Sender sender) {
         }
         scoring_.SetCanUndo(false);
     }
+    if (sender == Sender::Person)
+        emit PersonEntered(category, column, card.Score(category, column), card.TotalScore);
     EndTurn();
 }
 
-void Game::RestoreUndoSnapshot() {
+const Scoring::Snapshot& Game::RestoreUndoSnapshot() {
     const Scoring::Snapshot& saved = scoring_.RestoreUndoSnapshot(players_.Card(current_));
     rolling_.SetRollCount(saved.rollCount);
     ShowCardOnView();
@@ -389,13 +391,15 @@ void Game::RestoreUndoSnapshot() {
     players_.SetCaption(current_, saved.caption);
     ShowCurrentPlayer();
     rolling_.ShowDice();
+    return saved;
 }
 
 void Game::Undo() {
     if (!Allows(Input::Undo) || !scoring_.CanUndo())
         return;
-    RestoreUndoSnapshot();
+    const Scoring::Snapshot& saved = RestoreUndoSnapshot();
     scoring_.SetCanUndo(false);
+    emit Undone(saved.category, saved.column);
 }
 
 void Game::EndTurn() {

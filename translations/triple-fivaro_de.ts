@@ -7,6 +7,38 @@
         <source>Current player: %1</source>
         <translation>Am Zug: %1</translation>
     </message>
+    <message>
+        <source>%1 in %2, %3 column; total %4.</source>
+        <translation>%1 bei %2, %3 Spalte; gesamt %4.</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2 column. %3</source>
+        <translation>Zurückgenommen: %1, %2 Spalte. %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s card</source>
+        <translation>Karte von %1</translation>
+    </message>
+    <message>
+        <source>%1, bonus earned</source>
+        <translation>%1, Bonus erreicht</translation>
+    </message>
+    <message>
+        <source>%1, %2 to the bonus</source>
+        <translation>%1, noch %2 bis zum Bonus</translation>
+    </message>
+    <message>
+        <source>%1. Upper section: %2. Lower section: %3. Grand total: %4.</source>
+        <translation>%1. Oberer Teil: %2. Unterer Teil: %3. Gesamtsumme: %4.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>fivaro::Category</name>
