@@ -23,6 +23,13 @@ TEXTS = {
         "chance": r"Chance, triple column, empty, suggested\b.*",
         "cell": r".*, (single|double|triple) column, .*",
         "question": r"Are you satisfied with your scoring choice\?",
+        "entry": r"[0-9]+ in Chance, triple column; total (?P<total>[0-9]+)\.",
+        "enters": r"Computer enters [0-9]+ in .+, (single|double|triple) column\.",
+        "keeps": r"Computer (keeps [1-6](, [1-6])*( and [1-6])?|rolls all five dice again)\.",
+        "undone": r"Undone: Chance, triple column\. Dice: {faces}",
+        "die 1": r"Die 1, showing [1-6]\b.*",
+        "not rolled": r".*not rolled yet.*",
+        "totals": r"{name}\. Upper section: .+\. Lower section: .+\. Grand total: {total}\.",
     },
     "de": {
         "name box": r"Spielername: \S+\.",
@@ -35,6 +42,14 @@ TEXTS = {
         "chance": r"Chance, dreifache Spalte, leer, vorgeschlagen\b.*",
         "cell": r".*, (einfache|doppelte|dreifache) Spalte, .*",
         "question": r"Bist du mit deiner Wahl zufrieden\?",
+        "entry": r"[0-9]+ bei Chance, dreifache Spalte; gesamt (?P<total>[0-9]+)\.",
+        "enters": r"Computer trägt [0-9]+ bei .+ ein, (einfache|doppelte|dreifache) Spalte\.",
+        "keeps": r"Computer (behält [1-6](, [1-6])*( und [1-6])?"
+                 r"|würfelt alle fünf Würfel neu)\.",
+        "undone": r"Zurückgenommen: Chance, dreifache Spalte\. Würfel: {faces}",
+        "die 1": r"Würfel 1, zeigt [1-6]\b.*",
+        "not rolled": r".*noch nicht geworfen.*",
+        "totals": r"{name}\. Oberer Teil: .+\. Unterer Teil: .+\. Gesamtsumme: {total}\.",
     },
 }
 
@@ -42,6 +57,17 @@ TEXTS = {
 def notification(pattern):
     """How Orca says an announcement: the role, then the text (a pattern)."""
     return r"\S+ " + pattern + r"\.?"
+
+
+def start_alone(orca, texts):
+    """Enters Ann as the only person, starts the game and hears her turn begin."""
+    mark = orca.mark()
+    orca.wait_said(mark, texts["name box"], "the focus in the name box")
+    mark = orca.mark()
+    orca.type_into_box("Ann")
+    keys("Return")
+    orca.wait_said(mark, notification(texts["added"].format(name="Ann", number=1)))
+    orca.press_and_hear([texts["start"]], notification(texts["current"].format(name="Ann")))
 
 
 def hear_roll(orca, texts):
