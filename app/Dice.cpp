@@ -201,9 +201,8 @@ void TfrmFivaro::ConnectGame() {
             RollBtn->setFocus();
     });
     // A focus left on the card after an entry would read the next player's
-    // card as it comes on view, and in a computer's turn the disabled Roll
-    // button would hand it on to the card: meanwhile it waits on the player
-    // tabs, from where the person may look at any card.
+    // card as it comes on view: until the Roll button takes it, it waits on
+    // the player tabs, from where the person may look at any card.
     connect(game_.get(), &Game::PersonEntered, this, [this] {
         if (qobject_cast<ScoreCellLabel*>(focusWidget()))
             pnlScoreCard->Tabs().setFocus();
@@ -215,6 +214,8 @@ void TfrmFivaro::ConnectGame() {
         emit GameStarted();
     });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
+        // Disabled for a computer's turn, the button would hand its focus on
+        // to the card, the computer's: it goes to the player tabs instead.
         if (!enabled && RollBtn->hasFocus() && game_->CurrentPhase() == Phase::ComputerTurn)
             pnlScoreCard->Tabs().setFocus();
         RollBtn->setText(tr("&Roll #%1").arg(roll));
