@@ -113,6 +113,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     game_ = std::make_unique<Game>(*dice_, services_.faces, services_.boxes, services_.dialogs,
                                    static_cast<GameHost&>(*this));
     computers_ = std::make_unique<ComputerTurns>(*game_);
+    computers_->WaitForSpeech(&SpeechToCome);
     // While another copy of the game holds the settings file's lock, the
     // window keeps painting and answering the window manager. The wait counts
     // as an open box, the same guard every box and dialog already has: the
@@ -194,6 +195,12 @@ void TfrmFivaro::ConnectGame() {
     AnnounceComputerMoves(*computers_, *this);
     AnnounceEntries(*game_, *this);
     AnnounceCardOwner(*game_, *pnlScoreCard, *this);
+    // A computer's rolls are told with its entry, in one line.
+    const auto tellFacesOfPeople = [this] {
+        dice_->TellFaces(game_->CurrentPhase() != Phase::ComputerTurn);
+    };
+    connect(game_.get(), &Game::GameStarted, this, tellFacesOfPeople);
+    connect(game_.get(), &Game::TurnPassed, this, tellFacesOfPeople);
     // Every game and every person's turn begins at the Roll button, so that
     // Space (or Alt+R) plays turn after turn.
     connect(game_.get(), &Game::TurnPassed, RollBtn, [this] {

@@ -91,7 +91,8 @@ void DiceControls::AnnounceFaces() {
         return;
     const QString text = FacesName();
     SetSpokenName(table_, text);
-    Announce(table_, text);
+    if (tellFaces_)
+        Announce(table_, text);
 }
 
 } // namespace fivaro

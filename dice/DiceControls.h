@@ -31,6 +31,10 @@ public:
     void SetShown(bool shown) override;
     void PassRolled(int pass, int passes) override;
 
+    // Whether a screen reader hears the faces after each roll, or only
+    // finds them on the table.
+    void TellFaces(bool tell) { tellFaces_ = tell; }
+
 private:
     TMhDice& Die(int die) const { return *dice_.at(static_cast<std::size_t>(die)); }
     void AnnounceFaces();
@@ -40,6 +44,7 @@ private:
     std::array<TMhDice*, DiceCount> dice_;
     QWidget& table_;
     PassShown passShown_;
+    bool tellFaces_ = true;
 };
 
 } // namespace fivaro

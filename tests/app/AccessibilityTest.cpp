@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/ComputerTurns.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "tests/support/MainWindowFixture.h"
@@ -325,6 +327,39 @@ TEST_F(Accessibility, ACellOfACardNotThePersonsOwnIsToldWhoseCardItIs) {
                 owners.push_back(text);
         EXPECT_EQ(owners, step.heard);
     }
+}
+
+// A screen reader that heard every roll of every computer would fall behind
+// the play: the turn comes in one line, and the entry waits until that line
+// can have been said before the turn passes on.
+TEST_F(Accessibility, AComputersTurnIsHeardInOneLineThatItsEntryWaitsFor) {
+    WriteSettings("[Options]\r\nComputerOpponents=1\r\nComputerStrength=2\r\n");
+    StartGameWith({"Ann"});
+    FocusWindow();
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    QCoreApplication::processEvents();
+    ComputerTurns& computers = window->Computers();
+    Announcements heard;
+    for (int step = 0; heard.texts.empty() && step < 10; ++step) {
+        computers.StepNow();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(heard.texts.size(), 1u);
+    const QRegularExpression line(
+        "Computer (rolled once|kept .+, rolled (twice|three times)), entered [0-9]+ in .+, "
+        "(single|double|triple) column; total [0-9]+\\.");
+    EXPECT_TRUE(line.match(QString::fromStdString(heard.texts[0])).hasMatch()) << heard.texts[0];
+    EXPECT_EQ(Text("txtCurrentPlayer"), "Computer") << "the entry waits for its line";
+    EXPECT_TRUE(computers.Pending());
+
+    computers.StepNow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Text("txtCurrentPlayer").starts_with("Ann"));
+    ASSERT_EQ(heard.texts.size(), 2u);
+    EXPECT_EQ(heard.texts[1], "Current player: " + Text("txtCurrentPlayer"));
+    const std::string total = heard.texts[0].substr(heard.texts[0].rfind(' ') + 1);
+    EXPECT_EQ(Tabs().tabText(1).toStdString(),
+              "Computer (" + total.substr(0, total.size() - 1) + ")");
 }
 
 TEST_F(Accessibility, ARollAnnouncesTheFacesWithoutDirectionalMarksInNames) {
