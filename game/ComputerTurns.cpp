@@ -38,7 +38,10 @@ QString ComputerTurns::Name(int player) const {
     return QString::fromStdString(game_.Players().Card(player).Name);
 }
 
-// Quick Roll hurries what is drawn, never what is said.
+// A step waits also for what has been told: a screen reader that is sent a
+// burst of changes to the table (a roll's dice) right after an announcement,
+// before it has taken the announcement from its queue, drops the
+// announcement. Quick Roll hurries what is drawn, never what is said.
 void ComputerTurns::Schedule() {
     if (game_.CurrentPhase() == Phase::ComputerTurn)
         timer_.start(std::max(Pause(game_.QuickRoll()), speechToCome_()));
@@ -107,7 +110,8 @@ void ComputerTurns::StepNow() {
         }
         entry_ = step;
         emit Said(TurnTold(player, step));
-        // The entry waits for its line, if a screen reader is to say it.
+        // The entry passes the turn, which is told in its turn: it waits
+        // until its line can have been heard.
         if (speechToCome_() > std::chrono::milliseconds{}) {
             Schedule();
             return;

@@ -22,8 +22,8 @@ class Game;
 // after the last. It acts only through the game's own operations, sent as a
 // computer, which is to say through what a person's input uses, and only in a
 // computer's turn: a new game or the end of the program stops it where it is.
-// A turn is told in one line as the computer has chosen its entry, and a step
-// also waits until what has been told can have been heard.
+// A turn is told in one line as the computer has chosen its entry, and every
+// step waits until what has been told can have been heard.
 class ComputerTurns : public QObject {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 """A person against one computer opponent, with Orca beside the game, checked
 by what Orca says: the person's entry once, and the focus kept off the
-computer's card meanwhile; the computer's turn as it begins, the faces of each
-of its rolls, the dice it keeps and the entry it makes; the turn coming back
+computer's card meanwhile; the computer's turn as it begins and then in one
+line, without the faces of its rolls one by one; the turn coming back
 with the focus on the Roll button; and the person's totals on Ctrl+T."""
 
 import re
@@ -14,6 +14,8 @@ from orca import check, keys, main
 # button, the cells) now and then fills Orca's queue past the 50 events it
 # keeps, when it drops what comes next, an announcement among them.
 SETTINGS = "[Options]\nSuggestions=1\nComputerOpponents=1\nComputerStrength=2\nQuickRoll=0\n"
+# Long enough for a turn told at the pace of speech, however busy the machine.
+SPOKEN = 120
 
 
 def play(orca, language):
@@ -29,8 +31,9 @@ def play(orca, language):
     turn_back = notification(texts["current"].format(name=r"Ann \([0-9]+\)"))
     computer = notification(texts["current"].format(name="Computer"))
     orca.wait_said(mark, computer, "the computer's turn")
-    orca.wait_said(mark, notification(texts["enters"]), "the computer's entry")
-    orca.wait_said(mark, turn_back, "the turn coming back")
+    # Each step waits until what was told can have been said.
+    orca.wait_said(mark, notification(texts["told"]), "the computer's turn told", SPOKEN)
+    orca.wait_said(mark, turn_back, "the turn coming back", SPOKEN)
     orca.wait_said(mark, texts["roll button"], "the focus on the Roll button")
     heard = orca.spoken_since(mark)
 
@@ -42,10 +45,10 @@ def play(orca, language):
     turn = next(i for i, said in enumerate(heard) if re.fullmatch(computer, said))
     check(any(re.fullmatch(texts["roll button"], said) for said in heard[turn:]),
           "the Roll button was not focused once the turn came back")
+    told = [said for said in heard if re.fullmatch(notification(texts["told"]), said)]
+    check(len(told) == 1, f"the computer's turn was told as {told}")
     faces = [said for said in heard if re.fullmatch(notification(texts["dice"]), said)]
-    keeps = [said for said in heard if re.fullmatch(notification(texts["keeps"]), said)]
-    check(1 <= len(faces) <= 3, f"the computer's rolls were heard as {faces}")
-    check(len(keeps) == len(faces) - 1, f"{len(faces)} rolls, but the dice kept told {keeps}")
+    check(not faces, f"the computer's rolls were told one by one: {faces}")
 
     total = entries[0].group("total")
     orca.press_and_hear(["ctrl+t"],

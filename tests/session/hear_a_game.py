@@ -24,8 +24,10 @@ TEXTS = {
         "cell": r".*, (single|double|triple) column, .*",
         "question": r"Are you satisfied with your scoring choice\?",
         "entry": r"[0-9]+ in Chance, triple column; total (?P<total>[0-9]+)\.",
-        "enters": r"Computer enters [0-9]+ in .+, (single|double|triple) column\.",
-        "keeps": r"Computer (keeps [1-6](, [1-6])*( and [1-6])?|rolls all five dice again)\.",
+        # A computer's turn, told in one line as it enters.
+        "told": r"(?P<name>Computer( [0-9])?) (rolled once|kept (nothing|[1-6](, [1-6])*"
+                r"( and [1-6])?), rolled (twice|three times)), entered [0-9]+ in .+, "
+                r"(single|double|triple) column; total (?P<total>[0-9]+)\.",
         "undone": r"Undone: Chance, triple column\. Dice: {faces}",
         "die 1": r"Die 1, showing [1-6]\b.*",
         "not rolled": r".*not rolled yet.*",
@@ -43,9 +45,9 @@ TEXTS = {
         "cell": r".*, (einfache|doppelte|dreifache) Spalte, .*",
         "question": r"Bist du mit deiner Wahl zufrieden\?",
         "entry": r"[0-9]+ bei Chance, dreifache Spalte; gesamt (?P<total>[0-9]+)\.",
-        "enters": r"Computer trägt [0-9]+ bei .+ ein, (einfache|doppelte|dreifache) Spalte\.",
-        "keeps": r"Computer (behält [1-6](, [1-6])*( und [1-6])?"
-                 r"|würfelt alle fünf Würfel neu)\.",
+        "told": r"(?P<name>Computer( [0-9])?) (würfelte einmal|behielt (nichts|[1-6](, [1-6])*"
+                r"( und [1-6])?), würfelte (zweimal|dreimal)), trug [0-9]+ bei .+ ein, "
+                r"(einfache|doppelte|dreifache) Spalte; gesamt (?P<total>[0-9]+)\.",
         "undone": r"Zurückgenommen: Chance, dreifache Spalte\. Würfel: {faces}",
         "die 1": r"Würfel 1, zeigt [1-6]\b.*",
         "not rolled": r".*noch nicht geworfen.*",
