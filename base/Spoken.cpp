@@ -122,10 +122,14 @@ void SetSpokenName(QWidget& widget, const QString& name) {
 }
 
 void Announce(QWidget& anchor, const QString& text) {
-    const QString spoken = WithoutIsolates(text);
+    CountAsSpoken(text);
+    Notifications::Of(*anchor.window()).Post(WithoutIsolates(text));
+}
+
+void CountAsSpoken(const QString& text) {
     if (QAccessible::isActive())
-        speechEnds = std::max(speechEnds, SpeechClock::now()) + SpeakingTime(spoken.toStdString());
-    Notifications::Of(*anchor.window()).Post(spoken);
+        speechEnds = std::max(speechEnds, SpeechClock::now()) +
+                     SpeakingTime(WithoutIsolates(text).toStdString());
 }
 
 std::chrono::milliseconds SpeechToCome() {

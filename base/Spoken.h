@@ -28,6 +28,10 @@ void Announce(QWidget& anchor, const QString& text);
 // What comes next waits for it, so that the speech keeps pace with the play.
 std::chrono::milliseconds SpeechToCome();
 
+// Counts in SpeechToCome what a screen reader says of itself, unasked, as the
+// control with the focus changes under it.
+void CountAsSpoken(const QString& text);
+
 // Has Qt give screen readers an Interface for every widget of class Widget
 // (not of classes derived from it); called from the widget's constructor,
 // before anything asks for its interface, which Qt makes once. Qt keeps a

@@ -54,9 +54,9 @@ void ComputerTurns::Schedule() {
 // entry brings.
 QString ComputerTurns::TurnTold(int player, const ExpertStep& entry) const {
     TPlayerScores card = game_.Players().Card(player);
-    EnterRoll(card, entry.category, entry.column, game_.Dice().DiceValues());
+    const QString score =
+        QString::number(EnterRoll(card, entry.category, entry.column, game_.Dice().DiceValues()));
     const QString total = QString::number(ComputeTotals(card).GrandTotal);
-    const QString score = QString::number(entry.entryScore);
     const QString category = CategoryName(entry.category);
     const QString column = ColumnWord(entry.column);
     const int rolls = game_.Dice().RollCount();

@@ -9,10 +9,7 @@ import re
 from hear_a_game import TEXTS, hear_roll, notification, start_alone
 from orca import check, keys, main
 
-# At the normal pace: with Quick Roll the computer's steps come every 150 ms,
-# and what the window tells the accessibility bus meanwhile (the dice, the Roll
-# button, the cells) now and then fills Orca's queue past the 50 events it
-# keeps, when it drops what comes next, an announcement among them.
+# At the normal pace; hear_two_computers.py plays with Quick Roll as well.
 SETTINGS = "[Options]\nSuggestions=1\nComputerOpponents=1\nComputerStrength=2\nQuickRoll=0\n"
 # Long enough for a turn told at the pace of speech, however busy the machine.
 SPOKEN = 120
