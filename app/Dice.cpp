@@ -204,9 +204,9 @@ void TfrmFivaro::ConnectGame() {
     // The player tabs hold the focus while computers play, and a screen
     // reader reads the tab that comes on view as the turn passes: what the
     // computers tell next waits for that as well.
-    connect(&pnlScoreCard->Tabs(), &QTabBar::currentChanged, this, [this](int index) {
+    connect(game_.get(), &Game::TabSelected, this, [this](int index) {
         if (pnlScoreCard->Tabs().hasFocus())
-            CountAsSpoken(pnlScoreCard->Tabs().tabText(index));
+            CountAsSpoken(game_->Players().Caption(index));
     });
     // Every game and every person's turn begins at the Roll button, so that
     // Space (or Alt+R) plays turn after turn.
