@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <chrono>
@@ -23,12 +24,14 @@
 #include "base/Look.h"
 #include "base/OnceAGameHint.h"
 #include "base/Placement.h"
+#include "base/Spoken.h"
 #include "dice/DiceControls.h"
 #include "dice/Mhdc200.h"
 #include "game/ComputerTurns.h"
 #include "game/Game.h"
 #include "game/PlayerTabs.h"
 #include "game/Questions.h"
+#include "scorecard/ScoreCellLabel.h"
 #include "scorecard/ScorecardPanel.h"
 
 namespace fivaro {
@@ -115,6 +118,7 @@ TfrmFivaro::TfrmFivaro(FivaroServices services, QWidget* parent)
     finishedGames_ = [this] { return recorder_->FinishedGames(); };
     recordedGame_ = [this](qint64 id) { return recorder_->Game(id); };
     computers_ = std::make_unique<ComputerTurns>(*game_);
+    computers_->WaitForSpeech(&SpeechToCome);
     // While another copy of the game holds the settings file's lock, the
     // window keeps painting and answering the window manager. The wait counts
     // as an open box, the same guard every box and dialog already has: the
@@ -194,9 +198,34 @@ void TfrmFivaro::BuildPlayerPanel(QWidget& area) {
 void TfrmFivaro::ConnectGame() {
     AnnounceTurns(*game_, *this);
     AnnounceComputerMoves(*computers_, *this);
-    // Every game and every turn begins at the Roll button, so that Space (or
-    // Alt+R) plays turn after turn.
-    connect(game_.get(), &Game::TurnPassed, RollBtn, [this] { RollBtn->setFocus(); });
+    AnnounceEntries(*game_, *this);
+    AnnounceCardOwner(*game_, *pnlScoreCard, *this);
+    // A computer's rolls are told with its entry, in one line.
+    const auto tellFacesOfPeople = [this] {
+        dice_->TellFaces(game_->CurrentPhase() != Phase::ComputerTurn);
+    };
+    connect(game_.get(), &Game::GameStarted, this, tellFacesOfPeople);
+    connect(game_.get(), &Game::TurnPassed, this, tellFacesOfPeople);
+    // The player tabs hold the focus while computers play, and a screen
+    // reader reads the tab that comes on view as the turn passes: what the
+    // computers tell next waits for that as well.
+    connect(game_.get(), &Game::TabSelected, this, [this](int index) {
+        if (pnlScoreCard->Tabs().hasFocus())
+            CountAsSpoken(game_->Players().Caption(index));
+    });
+    // Every game and every person's turn begins at the Roll button, so that
+    // Space (or Alt+R) plays turn after turn.
+    connect(game_.get(), &Game::TurnPassed, RollBtn, [this] {
+        if (RollBtn->isEnabled())
+            RollBtn->setFocus();
+    });
+    // A focus left on the card after an entry would read the next player's
+    // card as it comes on view: until the Roll button takes it, it waits on
+    // the player tabs, from where the person may look at any card.
+    connect(game_.get(), &Game::PersonEntered, this, [this] {
+        if (qobject_cast<ScoreCellLabel*>(focusWidget()))
+            pnlScoreCard->Tabs().setFocus();
+    });
     // A screen reader tells how to use a die and a cell once in every game.
     connect(game_.get(), &Game::GameStarted, this, &OnceAGameHint::GiveAllAgain);
     connect(game_.get(), &Game::GameStarted, this, [this] {
@@ -204,6 +233,10 @@ void TfrmFivaro::ConnectGame() {
         emit GameStarted();
     });
     connect(game_.get(), &Game::RollButtonChanged, RollBtn, [this](int roll, bool enabled) {
+        // Disabled for a computer's turn, the button would hand its focus on
+        // to the card, the computer's: it goes to the player tabs instead.
+        if (!enabled && RollBtn->hasFocus() && game_->CurrentPhase() == Phase::ComputerTurn)
+            pnlScoreCard->Tabs().setFocus();
         RollBtn->setText(tr("&Roll #%1").arg(roll));
         RollBtn->setEnabled(enabled);
     });
@@ -259,6 +292,15 @@ void TfrmFivaro::ConnectCommands() {
     connect(menu_.AboutFivaro1, &QAction::triggered, this, &TfrmFivaro::AboutFivaro1Click);
     connect(pnlScoreCard, &ScorecardPanel::CellDoubleClicked, this, &TfrmFivaro::ScoreBtnClick);
     connect(&pnlScoreCard->Tabs(), &QTabBar::currentChanged, this, &TfrmFivaro::tsPlayersChange);
+    // Reads the totals and the bonus progress that a screen reader otherwise
+    // reaches only by reviewing the screen, from anywhere in the window.
+    auto* totals = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    totals->setObjectName("ReadTotals");
+    connect(totals, &QShortcut::activated, this, [this] {
+        const QString text = TotalsSaid(*game_);
+        if (!text.isEmpty())
+            Announce(*this, text);
+    });
 }
 
 void TfrmFivaro::FormCreate() {

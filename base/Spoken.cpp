@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "base/Bidi.h"
+#include "rules/SpeakingTime.h"
 
 namespace fivaro {
 namespace {
@@ -106,6 +108,11 @@ private:
     QStringList waiting_;
 };
 
+using SpeechClock = std::chrono::steady_clock;
+
+// When the last text announced will have been said, at the earliest.
+SpeechClock::time_point speechEnds;
+
 } // namespace
 
 void SetSpokenName(QWidget& widget, const QString& name) {
@@ -115,7 +122,21 @@ void SetSpokenName(QWidget& widget, const QString& name) {
 }
 
 void Announce(QWidget& anchor, const QString& text) {
+    CountAsSpoken(text);
     Notifications::Of(*anchor.window()).Post(WithoutIsolates(text));
+}
+
+void CountAsSpoken(const QString& text) {
+    if (QAccessible::isActive())
+        speechEnds = std::max(speechEnds, SpeechClock::now()) +
+                     SpeakingTime(WithoutIsolates(text).toStdString());
+}
+
+std::chrono::milliseconds SpeechToCome() {
+    if (!QAccessible::isActive())
+        return {};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(speechEnds - SpeechClock::now());
+    return std::max(left, std::chrono::milliseconds{});
 }
 
 } // namespace fivaro

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <chrono>
+
 class QWidget;
 
 namespace fivaro {
@@ -20,6 +22,15 @@ void SetSpokenName(QWidget& widget, const QString& name);
 // run, so that it comes after any move of the focus the same handler made and
 // is not cut short by it. Texts announced one after another are each heard.
 void Announce(QWidget& anchor, const QString& text);
+
+// How long a screen reader still takes to say what has been announced, at
+// the rate of SpeakingTime, one text after another; zero while none listens.
+// What comes next waits for it, so that the speech keeps pace with the play.
+std::chrono::milliseconds SpeechToCome();
+
+// Counts in SpeechToCome what a screen reader says of itself, unasked, as the
+// control with the focus changes under it.
+void CountAsSpoken(const QString& text);
 
 // Has Qt give screen readers an Interface for every widget of class Widget
 // (not of classes derived from it); called from the widget's constructor,

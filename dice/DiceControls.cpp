@@ -18,6 +18,14 @@ QString NotRolledName() {
 
 } // namespace
 
+QString SpokenFaces(const DiceFaces& faces) {
+    QStringList words;
+    for (int face : faces)
+        words << QString::number(face);
+    return QCoreApplication::translate("fivaro::DiceControls", "Dice: %1")
+        .arg(words.join(QCoreApplication::translate("fivaro::DiceControls", ", ")));
+}
+
 DiceControls::DiceControls(const std::array<TMhDice*, DiceCount>& dice, QWidget& table,
                            PassShown passShown)
     : dice_(dice), table_(table), passShown_(std::move(passShown)) {
@@ -46,11 +54,18 @@ bool DiceControls::IsShown(int die) const {
     return !Die(die).isHidden();
 }
 
+// Shown again by an undo, the dice are read as they stand, not as unrolled.
 void DiceControls::SetShown(bool shown) {
     for (TMhDice* die : dice_)
         die->setVisible(shown);
-    if (!shown)
-        SetSpokenName(table_, NotRolledName());
+    SetSpokenName(table_, shown ? FacesName() : NotRolledName());
+}
+
+QString DiceControls::FacesName() const {
+    DiceFaces faces{};
+    for (int die = 0; die < DiceCount; ++die)
+        faces[static_cast<std::size_t>(die)] = Face(die);
+    return SpokenFaces(faces);
 }
 
 void DiceControls::PassRolled(int pass, int passes) {
@@ -69,19 +84,15 @@ void DiceControls::PassRolled(int pass, int passes) {
 // they read as after the last one: it is news all the same. The table keeps
 // them as its name for a reader that looks at it later.
 void DiceControls::AnnounceFaces() {
-    QStringList faces;
-    for (TMhDice* die : dice_) {
+    for (TMhDice* die : dice_)
         die->SetTumbling(false);
-        faces << QString::number(die->Value());
-    }
     // The dice are hidden until the turn's first roll shows them.
     if (dice_.front()->isHidden())
         return;
-    const QString text =
-        QCoreApplication::translate("fivaro::DiceControls", "Dice: %1")
-            .arg(faces.join(QCoreApplication::translate("fivaro::DiceControls", ", ")));
+    const QString text = FacesName();
     SetSpokenName(table_, text);
-    Announce(table_, text);
+    if (tellFaces_)
+        Announce(table_, text);
 }
 
 } // namespace fivaro

@@ -6,10 +6,14 @@
 #include <functional>
 
 #include "dice/DiceTable.h"
+#include "rules/CategoryScoring.h"
 
 namespace fivaro {
 
 class TMhDice;
+
+// "Dice: 2, 2, 5, 5, 5", as a screen reader hears the dice on the table.
+QString SpokenFaces(const DiceFaces& faces);
 
 // The five die controls on the table panel as the rolling reads and writes
 // them: a face is a control's Value, a mark its teal top side.
@@ -27,13 +31,20 @@ public:
     void SetShown(bool shown) override;
     void PassRolled(int pass, int passes) override;
 
+    // Whether a screen reader hears the faces after each roll, or only
+    // finds them on the table.
+    void TellFaces(bool tell) { tellFaces_ = tell; }
+
 private:
     TMhDice& Die(int die) const { return *dice_.at(static_cast<std::size_t>(die)); }
     void AnnounceFaces();
+    // What the table is called while it shows the dice.
+    QString FacesName() const;
 
     std::array<TMhDice*, DiceCount> dice_;
     QWidget& table_;
     PassShown passShown_;
+    bool tellFaces_ = true;
 };
 
 } // namespace fivaro

@@ -1,7 +1,12 @@
 #include "game/ComputerTurns.h"
 
+#include <algorithm>
+
+#include "expert/ComputerPlayers.h"
 #include "game/Game.h"
 #include "game/Hint.h"
+#include "rules/CategoryScoring.h"
+#include "rules/Totals.h"
 #include "scorecard/CardWords.h"
 
 namespace fivaro {
@@ -17,16 +22,12 @@ ComputerTurns::ComputerTurns(Game& game) : game_(game) {
     connect(&timer_, &QTimer::timeout, this, &ComputerTurns::StepNow);
     const auto turnBegins = [this] {
         marked_ = false;
+        kept_.reset();
+        entry_.reset();
         Schedule();
     };
     connect(&game_, &Game::GameStarted, this, turnBegins);
     connect(&game_, &Game::TurnPassed, this, turnBegins);
-    connect(&game_, &Game::ComputerEntered, this,
-            [this](int player, Category category, Column column, int score) {
-                emit Said(tr("%1 enters %2 in %3, %4 column.")
-                              .arg(Name(player), QString::number(score),
-                                   CategoryName(category), ColumnWord(column)));
-            });
 }
 
 std::chrono::milliseconds ComputerTurns::Pause(bool quickRoll) {
@@ -37,11 +38,37 @@ QString ComputerTurns::Name(int player) const {
     return QString::fromStdString(game_.Players().Card(player).Name);
 }
 
+// A step waits also for what has been told: a screen reader that is sent a
+// burst of changes to the table (a roll's dice) right after an announcement,
+// before it has taken the announcement from its queue, drops the
+// announcement. Quick Roll hurries what is drawn, never what is said.
 void ComputerTurns::Schedule() {
     if (game_.CurrentPhase() == Phase::ComputerTurn)
-        timer_.start(Pause(game_.QuickRoll()));
+        timer_.start(std::max(Pause(game_.QuickRoll()), speechToCome_()));
     else
         timer_.stop();
+}
+
+// The faces a person sees roll are not told one roll after another: a screen
+// reader would fall behind the play. The turn is told once, with the total the
+// entry brings.
+QString ComputerTurns::TurnTold(int player, const ExpertStep& entry) const {
+    TPlayerScores card = game_.Players().Card(player);
+    const QString score =
+        QString::number(EnterRoll(card, entry.category, entry.column, game_.Dice().DiceValues()));
+    const QString total = QString::number(ComputeTotals(card).GrandTotal);
+    const QString category = CategoryName(entry.category);
+    const QString column = ColumnWord(entry.column);
+    const int rolls = game_.Dice().RollCount();
+    if (!kept_ || rolls < 2)
+        return tr("%1 rolled once, entered %2 in %3, %4 column; total %5.")
+            .arg(Name(player), score, category, column, total);
+    const QString times = rolls == 2 ? tr("twice") : tr("three times");
+    if (kept_->empty())
+        return tr("%1 kept nothing, rolled %2, entered %3 in %4, %5 column; total %6.")
+            .arg(Name(player), times, score, category, column, total);
+    return tr("%1 kept %2, rolled %3, entered %4 in %5, %6 column; total %7.")
+        .arg(Name(player), FaceList(*kept_), times, score, category, column, total);
 }
 
 void ComputerTurns::StepNow() {
@@ -66,26 +93,34 @@ void ComputerTurns::StepNow() {
         Schedule();
         return;
     }
-    const ExpertStep step = ComputerStep(game_.ComputerStrength(), game_.Players().Card(player),
-                                         game_.Dice().DiceValues(), rolls);
-    if (step.kind == ExpertStep::Enter) {
-        // Its own card first, should a person be looking at another.
-        game_.ViewCard(player, Sender::Computer);
-        game_.Enter(step.category, step.column, Sender::Computer);
-        return; // the next turn schedules itself
+    if (!entry_) {
+        const ExpertStep step = ComputerStep(game_.ComputerStrength(), game_.Players().Card(player),
+                                             game_.Dice().DiceValues(), rolls);
+        if (step.kind == ExpertStep::Reroll) {
+            reroll_ = step.reroll;
+            MarkToRollAgain();
+            const DiceFaces faces = game_.Dice().DiceValues();
+            kept_.emplace();
+            for (int die = 0; die < DiceCount; ++die)
+                if (!reroll_[static_cast<std::size_t>(die)])
+                    kept_->push_back(faces[static_cast<std::size_t>(die)]);
+            marked_ = true;
+            Schedule();
+            return;
+        }
+        entry_ = step;
+        emit Said(TurnTold(player, step));
+        // The entry passes the turn, which is told in its turn: it waits
+        // until its line can have been heard.
+        if (speechToCome_() > std::chrono::milliseconds{}) {
+            Schedule();
+            return;
+        }
     }
-    reroll_ = step.reroll;
-    MarkToRollAgain();
-    const DiceFaces faces = game_.Dice().DiceValues();
-    std::vector<int> kept;
-    for (int die = 0; die < DiceCount; ++die)
-        if (!reroll_[static_cast<std::size_t>(die)])
-            kept.push_back(faces[static_cast<std::size_t>(die)]);
-    const QString name = Name(player);
-    emit Said(kept.empty() ? tr("%1 rolls all five dice again.").arg(name)
-                             : tr("%1 keeps %2.").arg(name, FaceList(kept)));
-    marked_ = true;
-    Schedule();
+    // Its own card first, should a person be looking at another.
+    game_.ViewCard(player, Sender::Computer);
+    game_.Enter(entry_->category, entry_->column, Sender::Computer);
+    // The next turn schedules itself.
 }
 
 // The marks mean what the mode in force says: the dice that roll again, or

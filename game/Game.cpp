@@ -428,6 +428,8 @@ void Game::Enter(Category category, Column column, Sender sender) {
     }
     log_->Entered(current_, category, column, rolling_.DiceValues(), card.Score(category, column),
                   finalTotals);
+    if (sender == Sender::Person)
+        emit PersonEntered(category, column, card.Score(category, column), card.TotalScore);
     EndTurn();
 }
 
@@ -435,7 +437,7 @@ bool Game::LastEntryMade() const {
     return current_ == players_.Count() - 1 && players_.Card(current_).IsFull();
 }
 
-void Game::RestoreUndoSnapshot() {
+const Scoring::Snapshot& Game::RestoreUndoSnapshot() {
     const Scoring::Snapshot& saved = scoring_.RestoreUndoSnapshot(players_.Card(current_));
     rolling_.SetRollCount(saved.rollCount);
     ShowCardOnView();
@@ -444,15 +446,17 @@ void Game::RestoreUndoSnapshot() {
     players_.SetCaption(current_, saved.caption);
     ShowCurrentPlayer();
     rolling_.ShowDice();
+    return saved;
 }
 
 void Game::Undo() {
     if (!Allows(Input::Undo) || !scoring_.CanUndo())
         return;
-    RestoreUndoSnapshot();
+    const Scoring::Snapshot& saved = RestoreUndoSnapshot();
     scoring_.SetCanUndo(false);
     log_->Undone(current_);
     UpdateContinue();
+    emit Undone(saved.category, saved.column);
 }
 
 void Game::EndTurn() {

@@ -147,6 +147,11 @@ signals:
     void TurnPassed();
     // A computer player has entered its roll: the cell and what it scored there.
     void ComputerEntered(int player, fivaro::Category category, fivaro::Column column, int score);
+    // A person's entry stands (confirmed where the game asks): the cell, what
+    // it scored there and the card's new total.
+    void PersonEntered(fivaro::Category category, fivaro::Column column, int score, int total);
+    // An undo has emptied this cell again and shown the dice as they were.
+    void Undone(fivaro::Category category, fivaro::Column column);
     // The first player's turn of a game has begun.
     void GameStarted();
     void SuggestionsChanged(const fivaro::Suggested& suggested);
@@ -169,7 +174,7 @@ private:
     void ShowCardOnView();
     void ShowScoringSuggestions();
     void ClearScoringSuggestions();
-    void RestoreUndoSnapshot();
+    const Scoring::Snapshot& RestoreUndoSnapshot();
     void EndTurn();
     void FinishGame();
     // Merges the people's final totals into the high-score table, once a game.

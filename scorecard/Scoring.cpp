@@ -15,7 +15,7 @@ EntryRefusal CheckEntry(bool ownCard, int rollCount, const TPlayerScores& card, 
 
 void Scoring::Enter(TPlayerScores& card, Category category, Column column, const DiceFaces& dice,
                     int rollCount, const QString& caption) {
-    UndoSnapshot = {card, rollCount, caption};
+    UndoSnapshot = {card, rollCount, caption, category, column};
     EnterRoll(card, category, column, dice);
     SetCanUndo(true);
 }

@@ -30,6 +30,9 @@ public:
         TPlayerScores card;
         int rollCount = 0;
         QString caption;
+        // The cell the entry went into, which an undo empties again.
+        Category category = Category::Aces;
+        Column column = Column::Single;
     };
 
     // Saves the card for undo, then writes the entry; undo becomes possible.

@@ -7,6 +7,38 @@
         <source>Current player: %1</source>
         <translation>Am Zug: %1</translation>
     </message>
+    <message>
+        <source>%1 in %2, %3 column; total %4.</source>
+        <translation>%1 bei %2, %3 Spalte; gesamt %4.</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2 column. %3</source>
+        <translation>Zurückgenommen: %1, %2 Spalte. %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s card</source>
+        <translation>Karte von %1</translation>
+    </message>
+    <message>
+        <source>%1, bonus earned</source>
+        <translation>%1, Bonus erreicht</translation>
+    </message>
+    <message>
+        <source>%1, %2 to the bonus</source>
+        <translation>%1, noch %2 bis zum Bonus</translation>
+    </message>
+    <message>
+        <source>%1. Upper section: %2. Lower section: %3. Grand total: %4.</source>
+        <translation>%1. Oberer Teil: %2. Unterer Teil: %3. Gesamtsumme: %4.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>fivaro::Category</name>
@@ -81,16 +113,24 @@
 <context>
     <name>fivaro::ComputerTurns</name>
     <message>
-        <source>%1 enters %2 in %3, %4 column.</source>
-        <translation>%1 trägt %2 bei %3 ein, %4 Spalte.</translation>
+        <source>%1 rolled once, entered %2 in %3, %4 column; total %5.</source>
+        <translation>%1 würfelte einmal, trug %2 bei %3 ein, %4 Spalte; gesamt %5.</translation>
     </message>
     <message>
-        <source>%1 rolls all five dice again.</source>
-        <translation>%1 würfelt alle fünf Würfel neu.</translation>
+        <source>twice</source>
+        <translation>zweimal</translation>
     </message>
     <message>
-        <source>%1 keeps %2.</source>
-        <translation>%1 behält %2.</translation>
+        <source>three times</source>
+        <translation>dreimal</translation>
+    </message>
+    <message>
+        <source>%1 kept nothing, rolled %2, entered %3 in %4, %5 column; total %6.</source>
+        <translation>%1 behielt nichts, würfelte %2, trug %3 bei %4 ein, %5 Spalte; gesamt %6.</translation>
+    </message>
+    <message>
+        <source>%1 kept %2, rolled %3, entered %4 in %5, %6 column; total %7.</source>
+        <translation>%1 behielt %2, würfelte %3, trug %4 bei %5 ein, %6 Spalte; gesamt %7.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/ComputerTurns.h"
 #include "game/Tie.h"
 #include "game/Winner.h"
 #include "tests/support/MainWindowFixture.h"
@@ -201,6 +203,163 @@ TEST_F(Accessibility, TheTurnPassingIsAnnouncedAlsoWhenTheCaptionReadsAsBefore) 
             turns.push_back(text);
     EXPECT_EQ(turns,
               (std::vector<std::string>{"Current player: Ann (28)", "Current player: Ann (40)"}));
+}
+
+// A person's entry is heard once it stands, before the turn passes; one
+// answered No is not heard at all.
+TEST_F(Accessibility, APersonsEntryIsAnnouncedOnceWithTheCardsNewTotal) {
+    struct Case {
+        const char* what;
+        QStringList players;
+        bool satisfied;
+        QString cell;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"one player",
+         {"Ann"},
+         true,
+         "Chance3",
+         {"28 in Chance, triple column; total 84.", "Current player: Ann (84)"}},
+        {"two players, confirmed",
+         {"Ann", "Bob"},
+         true,
+         "Sixes1",
+         {"18 in Sixes, single column; total 18.", "Current player: Bob"}},
+        {"two players, answered No", {"Ann", "Bob"}, false, "Sixes1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        StartGameWith(c.players);
+        FocusWindow();
+        Roll();
+        SetFaces({6, 6, 6, 5, 5});
+        QCoreApplication::processEvents();
+        Announcements heard;
+        if (c.players.size() > 1)
+            boxes.Answer(c.satisfied);
+        DoubleClick(c.cell);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard.texts, c.heard);
+    }
+}
+
+TEST_F(Accessibility, AnUndoIsAnnouncedWithTheCellItEmptiedAndTheDiceItGaveBack) {
+    StartGameWith({"Ann"});
+    FocusWindow();
+    PlayTurn("FullHouse3", {2, 2, 5, 5, 5});
+    QCoreApplication::processEvents();
+    Announcements heard;
+    Trigger("Undo1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.texts,
+              std::vector<std::string>{"Undone: Full house, triple column. Dice: 2, 2, 5, 5, 5"});
+    EXPECT_EQ(SpokenName("pnlTable"), "Dice: 2, 2, 5, 5, 5");
+}
+
+TEST_F(Accessibility, CtrlTReadsTheCurrentPlayersTotalsAndBonusProgressFromAnywhere) {
+    StartGameWith({"Ann"});
+    FocusWindow();
+    QApplication::setActiveWindow(window.get());
+    PlayTurn("Sixes1", {6, 6, 6, 6, 6});
+    PlayTurn("Fives1", {5, 5, 5, 5, 5});
+    PlayTurn("Fours1", {4, 4, 4, 4, 4});
+    PlayTurn("Ones2", {1, 1, 1, 2, 3});
+    PlayTurn("Chance3", {6, 6, 6, 5, 5});
+    const std::string totals = "Ann. Upper section: 75, bonus earned; 3, 60 to the bonus; 0, 63 "
+                               "to the bonus. Lower section: 0, 0, 28. Grand total: 200.";
+    const std::function<QWidget&()> places[] = {
+        [&]() -> QWidget& { return RollButton(); },
+        [&]() -> QWidget& { return Cell("Twos2"); },
+    };
+    for (const auto& place : places) {
+        place().setFocus();
+        SCOPED_TRACE(place().objectName().toStdString());
+        QCoreApplication::processEvents();
+        Announcements heard;
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard.texts, std::vector<std::string>{totals});
+    }
+}
+
+// The cells read as those of any card; whose card it is comes once as the
+// focus comes onto it, or as it comes on view under the focus.
+TEST_F(Accessibility, ACellOfACardNotThePersonsOwnIsToldWhoseCardItIs) {
+    WriteSettings("[Options]\r\nComputerOpponents=1\r\nComputerStrength=0\r\n");
+    StartGameWith({"Ann", "Bob"});
+    FocusWindow();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> heard;
+    };
+    const Step steps[] = {
+        {"onto Ann's own card", [&] { Cell("Chance1").setFocus(); }, {}},
+        {"Bob's card on view under the focus", [&] { SelectTab(1); }, {"Bob's card"}},
+        {"on along Bob's card", [&] { Cell("Ones1").setFocus(); }, {}},
+        {"back onto Bob's card",
+         [&] {
+             RollButton().setFocus();
+             Cell("Ones1").setFocus();
+         },
+         {"Bob's card"}},
+        {"Ann's card on view again", [&] { SelectTab(0); }, {}},
+        {"onto the computer's card in its turn",
+         [&] {
+             PlayTurn("Chance1", {6, 6, 6, 5, 5});
+             PlayTurn("Chance1", {6, 6, 6, 5, 5});
+             QCoreApplication::processEvents();
+             Cell("Ones1").setFocus();
+         },
+         {"Computer's card"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QCoreApplication::processEvents();
+        Announcements heard;
+        step.act();
+        QCoreApplication::processEvents();
+        std::vector<std::string> owners;
+        for (const std::string& text : heard.texts)
+            if (text.ends_with("card"))
+                owners.push_back(text);
+        EXPECT_EQ(owners, step.heard);
+    }
+}
+
+// A screen reader that heard every roll of every computer would fall behind
+// the play: the turn comes in one line, and the entry waits until that line
+// can have been said before the turn passes on.
+TEST_F(Accessibility, AComputersTurnIsHeardInOneLineThatItsEntryWaitsFor) {
+    WriteSettings("[Options]\r\nComputerOpponents=1\r\nComputerStrength=2\r\n");
+    StartGameWith({"Ann"});
+    FocusWindow();
+    PlayTurn("Chance1", {6, 6, 6, 5, 5});
+    QCoreApplication::processEvents();
+    ComputerTurns& computers = window->Computers();
+    Announcements heard;
+    for (int step = 0; heard.texts.empty() && step < 10; ++step) {
+        computers.StepNow();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(heard.texts.size(), 1u);
+    const QRegularExpression line(
+        "Computer (rolled once|kept .+, rolled (twice|three times)), entered [0-9]+ in .+, "
+        "(single|double|triple) column; total [0-9]+\\.");
+    EXPECT_TRUE(line.match(QString::fromStdString(heard.texts[0])).hasMatch()) << heard.texts[0];
+    EXPECT_EQ(Text("txtCurrentPlayer"), "Computer") << "the entry waits for its line";
+    EXPECT_TRUE(computers.Pending());
+
+    computers.StepNow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Text("txtCurrentPlayer").starts_with("Ann"));
+    ASSERT_EQ(heard.texts.size(), 2u);
+    EXPECT_EQ(heard.texts[1], "Current player: " + Text("txtCurrentPlayer"));
+    const std::string total = heard.texts[0].substr(heard.texts[0].rfind(' ') + 1);
+    EXPECT_EQ(Tabs().tabText(1).toStdString(),
+              "Computer (" + total.substr(0, total.size() - 1) + ")");
 }
 
 TEST_F(Accessibility, ARollAnnouncesTheFacesWithoutDirectionalMarksInNames) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "game/ComputerTurns.h"
+#include "scorecard/ScoreCellLabel.h"
 #include "tests/support/GameTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -125,6 +127,54 @@ TEST_F(Keyboard, ARollLeavesTheFocusWhereThePlayerHadIt) {
         c.roll();
         ASSERT_EQ(window->Rolls(), c.rollsAfter);
         EXPECT_EQ(Focused(), &c.focusAfter()) << "focus on " << FocusedName();
+    }
+}
+
+// Neither the card coming on view nor the Roll button disabled for the
+// computer puts the focus on a cell of the computer's card.
+TEST_F(Keyboard, AfterAnEntryTheComputersTurnKeepsTheFocusOffItsCardAndTheRollButtonGetsItBack) {
+    struct Case {
+        const char* what;
+        std::function<QWidget&()> focusFirst;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {"Enter on a cell", [&]() -> QWidget& { return Cell("Chance1"); },
+         [&] { Press(Qt::Key_Return); }},
+        {"the screen reader's action from the Roll button",
+         [&]() -> QWidget& { return RollButton(); },
+         [&] {
+             QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(&Cell("Chance1"));
+             ASSERT_NE(cell, nullptr);
+             cell->actionInterface()->doAction(ScoreCellLabel::EnterRollAction);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        WriteSettings("[Options]\r\nComputerOpponents=1\r\nComputerStrength=0\r\n");
+        StartGameWith({"Ann"});
+        FocusWindow();
+        Roll();
+        c.focusFirst().setFocus();
+        std::vector<std::string> cellsFocused;
+        const QMetaObject::Connection watching = QObject::connect(
+            qApp, &QApplication::focusChanged, [&cellsFocused](QWidget*, QWidget* now) {
+                if (qobject_cast<ScoreCellLabel*>(now))
+                    cellsFocused.push_back(now->objectName().toStdString());
+            });
+        boxes.Answer(true);
+        c.enter();
+        ASSERT_EQ(Text("txtCurrentPlayer"), "Computer");
+        EXPECT_EQ(FocusedName(), "tsPlayers");
+
+        for (int step = 0; Text("txtCurrentPlayer") == "Computer" && step < 10; ++step)
+            window->Computers().StepNow();
+        QObject::disconnect(watching);
+        ASSERT_TRUE(Text("txtCurrentPlayer").starts_with("Ann"));
+        EXPECT_EQ(Focused(), &RollButton()) << "focus on " << FocusedName();
+        EXPECT_EQ(cellsFocused, std::vector<std::string>{});
     }
 }
 

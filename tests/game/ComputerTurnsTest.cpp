@@ -1,12 +1,15 @@
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/ComputerTurns.h"
 #include "game/Game.h"
+#include "scorecard/CardWords.h"
 #include "tests/support/FakeDiceTable.h"
 #include "tests/support/FakeGameHost.h"
 #include "tests/support/GameGoingOn.h"
@@ -93,6 +96,7 @@ protected:
     void PlayComputersTurn() {
         const int player = game.CurrentPlayer();
         const int filledBefore = FilledCells(game.Players().Card(player));
+        const qsizetype toldBefore = said.size();
         for (int step = 0; game.CurrentPlayer() == player && GameGoingOn(game.CurrentPhase());
              ++step) {
             ASSERT_LT(step, 10) << "a turn is three rolls, two markings and an entry at most";
@@ -113,11 +117,12 @@ protected:
                                           game.Dice().DiceValues(), rolls);
             const qsizetype saidBefore = said.size();
             computers.StepNow();
-            // A step that marks the dice says so, and the next step rolls them.
-            const bool marked = expected.kind == ExpertStep::Reroll && said.size() > saidBefore &&
-                                game.Dice().RollCount() == rolls;
+            // A step that marks the dice says nothing, and the next step rolls them.
+            const bool marked =
+                expected.kind == ExpertStep::Reroll && game.Dice().RollCount() == rolls;
             if (!marked)
                 continue;
+            EXPECT_EQ(said.size(), saidBefore) << "the marks are told with the entry";
             ++markings;
             for (int die = 0; die < DiceCount; ++die)
                 EXPECT_EQ(table.IsSelected(die), expected.reroll[static_cast<std::size_t>(die)] ==
@@ -126,6 +131,7 @@ protected:
         }
         EXPECT_EQ(FilledCells(game.Players().Card(player)), filledBefore + 1)
             << "one entry, in an open cell";
+        EXPECT_EQ(said.size(), toldBefore + 1) << "the turn is told in one line";
         EXPECT_FALSE(game.CanUndo()) << "a computer's entry is never taken back";
     }
 };
@@ -163,21 +169,56 @@ TEST_F(ComputerTurnsTest, OnePersonAndThreeComputersPlayAWholeGameInTurnOrder) {
     EXPECT_FALSE(computers.Pending());
 }
 
-TEST_F(ComputerTurnsTest, AComputerSaysWhatItKeepsAndWhatItEnters) {
-    Start({"Ann"}, 1, Strength::Easy);
-    PlayPersonsTurn();
-    for (int step = 0; game.CurrentPlayer() == 1 && step < 10; ++step)
-        computers.StepNow();
-    ASSERT_FALSE(said.isEmpty());
-    const QString entry = said.last().at(0).toString();
-    EXPECT_TRUE(entry.startsWith("Computer enters ")) << entry.toStdString();
-    EXPECT_TRUE(entry.endsWith(" column.")) << entry.toStdString();
-    for (qsizetype i = 0; i + 1 < said.size(); ++i) {
-        const QString marked = said.at(i).at(0).toString();
-        EXPECT_TRUE(marked.startsWith("Computer keeps ") ||
-                    marked == "Computer rolls all five dice again.")
-            << marked.toStdString();
+// Told as "Computer kept 5 and 5, rolled twice, entered 25 in Full house,
+// triple column; total 480.": how often it rolled, what stayed on the table
+// for its last roll, and the entry with the total it brings.
+TEST_F(ComputerTurnsTest, AComputerTellsItsTurnInOneLineAsItEnters) {
+    Start({"Ann"}, 1, Strength::Expert);
+    QSignalSpy entries{&game, &Game::ComputerEntered};
+    std::set<int> rollCounts;
+    for (int turn = 0; turn < 39; ++turn) {
+        PlayPersonsTurn();
+        const qsizetype told = said.size();
+        int rolls = 0;
+        DiceFaces faces{};
+        for (int step = 0; game.CurrentPlayer() == 1 && step < 10; ++step) {
+            rolls = game.Dice().RollCount();
+            faces = game.Dice().DiceValues();
+            computers.StepNow();
+        }
+        ASSERT_EQ(said.size(), told + 1);
+        ASSERT_FALSE(entries.isEmpty());
+        const QList<QVariant> entry = entries.takeLast();
+        const QString line = said.last().at(0).toString();
+        SCOPED_TRACE(line.toStdString());
+        const QString ending =
+            QString(", entered %1 in %2, %3 column; total %4.")
+                .arg(entry.at(3).toString(), CategoryName(entry.at(1).value<Category>()),
+                     ColumnWord(entry.at(2).value<Column>()))
+                .arg(game.Players().Card(1).TotalScore);
+        EXPECT_TRUE(line.endsWith(ending)) << ending.toStdString();
+        rollCounts.insert(rolls);
+        if (rolls == 1) {
+            EXPECT_TRUE(line.startsWith("Computer rolled once, entered ")) << rolls;
+            continue;
+        }
+        const QString times = rolls == 2 ? "twice" : "three times";
+        const QRegularExpression shape("^Computer kept (nothing|[1-6](, [1-6])*( and [1-6])?), "
+                                       "rolled " +
+                                       times + ", entered ");
+        const QRegularExpressionMatch match = shape.match(line);
+        ASSERT_TRUE(match.hasMatch()) << rolls;
+        if (match.captured(1) == "nothing")
+            continue;
+        // What it kept stayed on the table for its last roll.
+        std::multiset<int> left(faces.begin(), faces.end());
+        for (const QString& face : match.captured(1).split(QRegularExpression(", | and "))) {
+            const auto found = left.find(face.toInt());
+            ASSERT_NE(found, left.end()) << "kept " << face.toStdString();
+            left.erase(found);
+        }
     }
+    EXPECT_EQ(rollCounts, (std::set<int>{1, 2, 3})) << "a game has turns of every length";
 }
 
 TEST_F(ComputerTurnsTest, AModeSwitchedAfterItsMarksStillRollsTheDiceItChose) {
@@ -236,7 +277,7 @@ TEST_F(ComputerTurnsTest, TheOpponentsAreStoredTogetherAndABadStoredValueCountsA
         Strength expectedStrength;
     };
     const Case cases[] = {
-        {0, 2, 0, Strength::Expert}, {7, 0, 7, Strength::Easy},   {3, 1, 3, Strength::Medium},
+        {0, 2, 0, Strength::Expert}, {7, 0, 7, Strength::Easy},    {3, 1, 3, Strength::Medium},
         {8, 1, 0, Strength::Medium}, {-1, 3, 0, Strength::Expert}, {2, -1, 2, Strength::Expert},
     };
     for (const Case& c : cases) {

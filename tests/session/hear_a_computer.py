@@ -1,42 +1,56 @@
 """A person against one computer opponent, with Orca beside the game, checked
-by what Orca says: the computer's turn as it begins, the faces of each of its
-rolls, the dice it keeps and the entry it makes, and the turn coming back."""
+by what Orca says: the person's entry once, and the focus kept off the
+computer's card meanwhile; the computer's turn as it begins and then in one
+line, without the faces of its rolls one by one; the turn coming back
+with the focus on the Roll button; and the person's totals on Ctrl+T."""
 
 import re
 
-from hear_a_game import TEXTS, hear_roll, notification, score_in_chance
+from hear_a_game import TEXTS, hear_roll, notification, start_alone
 from orca import check, keys, main
 
-# At the normal pace: with Quick Roll the computer's steps come every 150 ms,
-# and what the window tells the accessibility bus meanwhile (the dice, the Roll
-# button, the cells) now and then fills Orca's queue past the 50 events it
-# keeps, when it drops what comes next, an announcement among them.
+# At the normal pace; hear_two_computers.py plays with Quick Roll as well.
 SETTINGS = "[Options]\nSuggestions=1\nComputerOpponents=1\nComputerStrength=2\nQuickRoll=0\n"
-ENTERS = r"Computer enters [0-9]+ in .+, (single|double|triple) column\."
-KEEPS = r"Computer (keeps [1-6](, [1-6])*( and [1-6])?|rolls all five dice again)\."
+# Long enough for a turn told at the pace of speech, however busy the machine.
+SPOKEN = 120
 
 
 def play(orca, language):
-    texts = TEXTS["en"]
-    mark = orca.mark()
-    orca.wait_said(mark, texts["name box"], "the focus in the name box")
-    mark = orca.mark()
-    orca.type_into_box("Ann")
-    keys("Return")
-    orca.wait_said(mark, notification(texts["added"].format(name="Ann", number=1)))
-    orca.press_and_hear([texts["start"]], notification(texts["current"].format(name="Ann")))
+    texts = TEXTS[language[:2]]
+    start_alone(orca, texts)
 
     hear_roll(orca, texts)
+    orca.press_and_hear(["Tab"] * 6, texts["cell"], "the focus on the card")
+    orca.press_and_hear(["ctrl+Home", "ctrl+End"], texts["chance"], "Chance heard as suggested")
+    orca.press_and_hear(["Return"], texts["question"])
     mark = orca.mark()
-    score_in_chance(orca, texts, "Computer")
-    orca.wait_said(mark, notification(ENTERS), "the computer's entry")
-    orca.wait_said(mark, notification(texts["current"].format(name=r"Ann \([0-9]+\)")),
-                   "the turn coming back")
+    keys("Return")
+    turn_back = notification(texts["current"].format(name=r"Ann \([0-9]+\)"))
+    computer = notification(texts["current"].format(name="Computer"))
+    orca.wait_said(mark, computer, "the computer's turn")
+    # Each step waits until what was told can have been said.
+    orca.wait_said(mark, notification(texts["told"]), "the computer's turn told", SPOKEN)
+    orca.wait_said(mark, turn_back, "the turn coming back", SPOKEN)
+    orca.wait_said(mark, texts["roll button"], "the focus on the Roll button")
     heard = orca.spoken_since(mark)
+
+    entries = [match for match in (re.fullmatch(notification(texts["entry"]), said)
+                                   for said in heard) if match]
+    check(len(entries) == 1, f"Ann's entry was heard {len(entries)} times")
+    cells = [said for said in heard if re.fullmatch(texts["cell"], said)]
+    check(not cells, f"the focus was on the card in the computer's turn: {cells}")
+    turn = next(i for i, said in enumerate(heard) if re.fullmatch(computer, said))
+    check(any(re.fullmatch(texts["roll button"], said) for said in heard[turn:]),
+          "the Roll button was not focused once the turn came back")
+    told = [said for said in heard if re.fullmatch(notification(texts["told"]), said)]
+    check(len(told) == 1, f"the computer's turn was told as {told}")
     faces = [said for said in heard if re.fullmatch(notification(texts["dice"]), said)]
-    keeps = [said for said in heard if re.fullmatch(notification(KEEPS), said)]
-    check(1 <= len(faces) <= 3, f"the computer's rolls were heard as {faces}")
-    check(len(keeps) == len(faces) - 1, f"{len(faces)} rolls, but the dice kept told {keeps}")
+    check(not faces, f"the computer's rolls were told one by one: {faces}")
+
+    total = entries[0].group("total")
+    orca.press_and_hear(["ctrl+t"],
+                        notification(texts["totals"].format(name="Ann", total=total)),
+                        "Ann's totals from the Roll button")
 
 
 if __name__ == "__main__":

@@ -23,6 +23,15 @@ TEXTS = {
         "chance": r"Chance, triple column, empty, suggested\b.*",
         "cell": r".*, (single|double|triple) column, .*",
         "question": r"Are you satisfied with your scoring choice\?",
+        "entry": r"[0-9]+ in Chance, triple column; total (?P<total>[0-9]+)\.",
+        # A computer's turn, told in one line as it enters.
+        "told": r"(?P<name>Computer( [0-9])?) (rolled once|kept (nothing|[1-6](, [1-6])*"
+                r"( and [1-6])?), rolled (twice|three times)), entered [0-9]+ in .+, "
+                r"(single|double|triple) column; total (?P<total>[0-9]+)\.",
+        "undone": r"Undone: Chance, triple column\. Dice: {faces}",
+        "die 1": r"Die 1, showing [1-6]\b.*",
+        "not rolled": r".*not rolled yet.*",
+        "totals": r"{name}\. Upper section: .+\. Lower section: .+\. Grand total: {total}\.",
     },
     "de": {
         "name box": r"Spielername: \S+\.",
@@ -35,6 +44,14 @@ TEXTS = {
         "chance": r"Chance, dreifache Spalte, leer, vorgeschlagen\b.*",
         "cell": r".*, (einfache|doppelte|dreifache) Spalte, .*",
         "question": r"Bist du mit deiner Wahl zufrieden\?",
+        "entry": r"[0-9]+ bei Chance, dreifache Spalte; gesamt (?P<total>[0-9]+)\.",
+        "told": r"(?P<name>Computer( [0-9])?) (würfelte einmal|behielt (nichts|[1-6](, [1-6])*"
+                r"( und [1-6])?), würfelte (zweimal|dreimal)), trug [0-9]+ bei .+ ein, "
+                r"(einfache|doppelte|dreifache) Spalte; gesamt (?P<total>[0-9]+)\.",
+        "undone": r"Zurückgenommen: Chance, dreifache Spalte\. Würfel: {faces}",
+        "die 1": r"Würfel 1, zeigt [1-6]\b.*",
+        "not rolled": r".*noch nicht geworfen.*",
+        "totals": r"{name}\. Oberer Teil: .+\. Unterer Teil: .+\. Gesamtsumme: {total}\.",
     },
 }
 
@@ -42,6 +59,17 @@ TEXTS = {
 def notification(pattern):
     """How Orca says an announcement: the role, then the text (a pattern)."""
     return r"\S+ " + pattern + r"\.?"
+
+
+def start_alone(orca, texts):
+    """Enters Ann as the only person, starts the game and hears her turn begin."""
+    mark = orca.mark()
+    orca.wait_said(mark, texts["name box"], "the focus in the name box")
+    mark = orca.mark()
+    orca.type_into_box("Ann")
+    keys("Return")
+    orca.wait_said(mark, notification(texts["added"].format(name="Ann", number=1)))
+    orca.press_and_hear([texts["start"]], notification(texts["current"].format(name="Ann")))
 
 
 def hear_roll(orca, texts):
