@@ -172,7 +172,10 @@ void TfrmFivaro::BuildTable(QWidget& area) {
     RollBtn->setGeometry(463, 4, 138, 46);
     RollBtn->setFont(look::Arial(19, Style::Bold));
     RollBtn->setAutoDefault(false);
-    RollBtn->setAccessibleDescription(tr("Rolls the dice; the third roll is the last of a turn"));
+    // Heard before the turn's news each time the turn comes back, the hint
+    // would hold that news back by seconds: once a game is enough.
+    OnceAGameHint::RollHint().Attach(*RollBtn,
+                                     tr("Rolls the dice; the third roll is the last of a turn"));
 }
 
 void TfrmFivaro::BuildPlayerPanel(QWidget& area) {

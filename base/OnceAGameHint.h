@@ -21,6 +21,12 @@ public:
     // The hint of one kind of control, one for the whole program.
     static OnceAGameHint& CellHint();
     static OnceAGameHint& DieHint();
+    static OnceAGameHint& RollHint();
+
+    // Gives a control with no other say in its hint this one, under the
+    // rules above, for a kind of one control: a description until it has
+    // been heard and the focus has left the control, none after.
+    void Attach(QWidget& control, const QString& hint);
 
     // Whether the control is to give the hint: while it has not been heard in
     // this game, or while the control gave it last. A control may lose the
@@ -32,6 +38,9 @@ public:
     // own for a moment, before the program moves it on (to the card, as a
     // game begins): the hint waits for a control the player reaches.
     void FocusTaken(const QWidget& control, const QFocusEvent& event);
+
+    // The control gives the hint no more, if it held it.
+    void Release(const QWidget& control);
 
     // A new game begins: every hint is given again.
     static void GiveAllAgain();

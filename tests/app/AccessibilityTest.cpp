@@ -625,8 +625,9 @@ TEST_F(Accessibility, ControlsSayWhatTheyDo) {
     EXPECT_TRUE(Accessible(Die(1)).state().focusable);
 }
 
-// A player hears how to use a die, and a cell, the first time one has the
-// focus in a game, and not on every die and cell after it.
+// A player hears how to use a die, a cell and the Roll button the first time
+// one has the focus in a game, and not on every die and cell after it, nor
+// each time the turn brings the focus back to the Roll button.
 TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
     const std::string howToScore = "Double-click, or press Enter or Space, to score the dice here";
     const std::string howToMark = "Click or press Space to mark this die";
@@ -643,6 +644,15 @@ TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
     StartGameWith({"Ann"});
     Roll();
     FocusWindow();
+    // The Roll button, one of its kind, gives its hint until the focus
+    // leaves it once; the turn's news then follows its name at once.
+    const std::string howToRoll = "Rolls the dice; the third roll is the last of a turn";
+    RollButton().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(hint(RollButton()), howToRoll) << "the Roll button reached";
+    Find<QWidget>("tsPlayers").setFocus(Qt::TabFocusReason);
+    RollButton().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(hint(RollButton()), "") << "the Roll button reached again";
+
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
         QWidget& first = kind.control(0);
@@ -667,6 +677,7 @@ TEST_F(Accessibility, EachHintIsGivenOnceAGame) {
     Trigger("NewGame1");
     for (const Kind& kind : kinds)
         EXPECT_EQ(hint(kind.control(1)), kind.hint) << kind.what << " in the next game";
+    EXPECT_EQ(hint(RollButton()), howToRoll) << "the Roll button in the next game";
 }
 
 TEST_F(Accessibility, TheRollButtonReadsAsUnavailableAfterTheLastRollOfATurn) {
