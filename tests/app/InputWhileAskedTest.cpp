@@ -73,6 +73,8 @@ protected:
             {"Undo", [&] { Trigger("Undo1"); }},
             {"High Scores", [&] { Trigger("HighScores1"); }},
             {"Statistics", [&] { Trigger("Statistics1"); }},
+            {"Game Review", [&] { Trigger("GameReview1"); }},
+            {"Continue Last Game", [&] { Trigger("ContinueGame1"); }},
             {"Hint", [&] { Trigger("Hint1"); }},
             {"KEEP selected dice", [&] { Trigger("KEEPselecteddice1"); }},
             {"Scoring suggestions", [&] { Trigger("Scoringsuggestions1"); }},
